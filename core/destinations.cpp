@@ -1,0 +1,71 @@
+// The destination catalogue as tables, one row per destination.
+#include "destinations.h"
+
+#include "constants.h"
+
+#include <span>
+
+namespace farstride {
+namespace {
+
+struct DestinationRow {
+    std::string_view Text;
+    // Kilometres in the Solar System, light years in outer space.
+    double Distance;
+    std::string_view Picture;
+};
+
+constexpr DestinationRow SolarSystemRows[] = {
+    {"Moon (384,000 km)", 384000.0, "imgMoon"},
+    {"Saturn (1,450,000,000 km)", 1450000000.0, "imgSaturn"},
+    {"Pluto (5,890,000,000 km)", 5890000000.0, "imgPluto"},
+};
+
+constexpr DestinationRow OuterSpaceRows[] = {
+    {"Alpha Centauri (4 ly)", 4.0, "imgAlpha"},
+    {"Orion Nebula (1,600 ly)", 1600.0, "imgOrion"},
+    {"Lagoon Nebula (5,200 ly)", 5200.0, "imgLagoon"},
+    {"Milky Way Centre (26,000 ly)", 26000.0, "imgCentre"},
+    {"Large Magellanic Cloud (163,000 ly)", 163000.0, "imgLMC"},
+    {"Andromeda Galaxy (2,500,000 ly)", 2500000.0, "imgAndromeda"},
+    {"Whirlpool Galaxy (23,000,000 ly)", 23000000.0, "imgWhirlpool"},
+};
+
+std::span<const DestinationRow> RowsOf(DestinationKind kind) {
+    return kind == DestinationKind::SolarSystem ? std::span<const DestinationRow>(SolarSystemRows)
+                                                : std::span<const DestinationRow>(OuterSpaceRows);
+}
+
+// Kilometres are multiplied first and then turned into light years, in extended precision.
+double Scaled(double perLightYear, DestinationKind kind, double distance) {
+    const long double scaled = static_cast<long double>(perLightYear) * distance;
+    return static_cast<double>(kind == DestinationKind::SolarSystem ? scaled / KmPerLightYear
+                                                                    : scaled);
+}
+
+} // namespace
+
+std::string_view DestinationKindText(DestinationKind kind) {
+    return kind == DestinationKind::SolarSystem ? "Solar system" : "Outer Space";
+}
+
+std::vector<std::string_view> DestinationListTexts(DestinationKind kind) {
+    std::vector<std::string_view> texts;
+    for (const DestinationRow& row : RowsOf(kind))
+        texts.push_back(row.Text);
+    return texts;
+}
+
+std::optional<Journey> JourneyTimes(const TravelState& state, DestinationKind kind, int index) {
+    const auto rows = RowsOf(kind);
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
+        return std::nullopt;
+    const DestinationRow& row = rows[static_cast<std::size_t>(index)];
+    const TravelState figures{Scaled(state.Years, kind, row.Distance),
+                              Scaled(state.YearsDilated, kind, row.Distance),
+                              Scaled(state.Generations, kind, row.Distance),
+                              Scaled(state.GenerationsDilated, kind, row.Distance)};
+    return Journey{figures, row.Picture};
+}
+
+} // namespace farstride

@@ -1,0 +1,18 @@
+// The light-year figures in kilometres and miles.
+#include "light_year.h"
+
+#include "constants.h"
+
+namespace farstride {
+
+long double LightSpeedPerHour(DistanceUnit unit) {
+    return unit == DistanceUnit::Kilometers ? LightSpeedKmPerHour : LightSpeedKmPerHour * KmToMiles;
+}
+
+LightYearFigures LightYearFiguresIn(DistanceUnit unit) {
+    if (unit == DistanceUnit::Kilometers)
+        return {KmPerLightYear, LightSpeedKmPerSecond, LightSpeedPerHour(unit), " kps", " kph"};
+    return {MilesPerLightYear, LightSpeedMilesPerSecond, LightSpeedPerHour(unit), " mps", " mph"};
+}
+
+} // namespace farstride

@@ -1,0 +1,25 @@
+// The length of a light year and the speed of light in the unit the user chose.
+#pragma once
+
+#include <string_view>
+
+namespace farstride {
+
+// In the order of the unit radio group's items.
+enum class DistanceUnit { Kilometers, Miles };
+
+// The speed of light per hour; in miles it is converted each time, never stored.
+long double LightSpeedPerHour(DistanceUnit unit);
+
+struct LightYearFigures {
+    long double Distance = 0.0L;
+    long double SpeedPerSecond = 0.0L;
+    long double SpeedPerHour = 0.0L;
+    // Written directly after the numbers: " kps", " kph" or " mps", " mph".
+    std::string_view PerSecondUnit;
+    std::string_view PerHourUnit;
+};
+
+LightYearFigures LightYearFiguresIn(DistanceUnit unit);
+
+} // namespace farstride

@@ -1,0 +1,27 @@
+// Rounding to whole numbers.
+#include "rounding.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace farstride {
+
+long double RoundHalfEven(long double value) {
+    // nearbyint rounds in the current mode, which the program never changes from to-nearest-even;
+    // the guard keeps it so even if a library did.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double rounded = std::nearbyint(value);
+    std::fesetround(mode);
+    return rounded;
+}
+
+std::optional<std::int64_t> RoundHalfEvenToInt64(long double value) {
+    constexpr long double limit = 9223372036854775808.0L; // 2^63
+    const long double rounded = RoundHalfEven(value);
+    if (!(rounded >= -limit && rounded < limit))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace farstride

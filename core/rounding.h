@@ -1,0 +1,16 @@
+// Rounding to whole numbers the way the program's counts are rounded: halves to the even neighbour.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace farstride {
+
+// The nearest whole number, a half going to the even neighbour; non-finite values pass through.
+long double RoundHalfEven(long double value);
+
+// The same rounding as a 64-bit count, or nothing when the result does not fit one
+// (a double beyond ±2^63 must never be converted to an integer).
+std::optional<std::int64_t> RoundHalfEvenToInt64(long double value);
+
+} // namespace farstride

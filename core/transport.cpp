@@ -1,0 +1,171 @@
+// The transport catalogue as tables, one row per way of travelling.
+#include "transport.h"
+
+#include "constants.h"
+#include "dilation.h"
+
+#include <cstdint>
+#include <span>
+
+namespace farstride {
+namespace {
+
+struct CurrentTechnologyRow {
+    std::string_view Text;
+    // Light year ÷ the named speed ÷ hours per year, rounded to whole years and stored as such.
+    std::int32_t Years;
+    std::string_view Picture;
+};
+
+constexpr CurrentTechnologyRow CurrentTechnologyRows[] = {
+    {"By car at 100 kph / 60 mph", 10792528, "imgCar"},
+    {"By commercial plane at 800 kph / 500 mph", 1349066, "imgPlane"},
+    {"By Apollo Moon rocket at 40,000 kph / 25,000 mph", 26981, "imgRocket"},
+    {"By Voyager space probe at 61,400 kph / 38,375 mph", 17577, "imgVoyager"},
+    {"By Parker Solar probe at 688,000 kph / 430,000 mph", 1569, "imgParkerSolarProbe"},
+};
+
+// The light-year panel's speed line: the speed of light times Multiplier, then ÷ Divisor,
+// each step rounded in extended precision, in this order.
+struct SpeedLine {
+    std::string_view Prefix;
+    long double Multiplier;
+    long double Divisor;
+};
+
+struct TheoreticalRow {
+    std::string_view Text;
+    double SpeedKmPerHour;
+    double Years;
+    SpeedLine Line;
+};
+
+constexpr TheoreticalRow TheoreticalRows[] = {
+    {"By spaceship at 1% of the speed of light",
+     10792528.488,
+     100.0,
+     {"... so 1% is       ", 1.0L, 100.0L}},
+    {"By spaceship at 10% of the speed of light",
+     107925284.88,
+     10.0,
+     {"... so 10% is   ", 1.0L, 10.0L}},
+    {"By spaceship at 50% of the speed of light",
+     539626424.4,
+     2.0,
+     {"... so 50% is   ", 0.5L, 1.0L}},
+    {"By spaceship at 99% of the speed of light",
+     1068460320.312,
+     100.0 / 99.0,
+     {"... so 99% is   ", 99.0L, 100.0L}},
+};
+
+constexpr std::string_view TheoreticalPicture = "imgSpaceship";
+
+struct ScienceFictionRow {
+    std::string_view Text;
+    double Multiple;
+    std::string_view Picture;
+    std::string_view SpeedPrefix;
+};
+
+constexpr ScienceFictionRow ScienceFictionRows[] = {
+    {"By warp drive \u2261 10 times 99% the speed of light", 10.0, "imgWarp",
+     "... so 10 x 99% \u2261       "},
+    {"By warp drive \u2261 100 times 99% the speed of light", 100.0, "imgWarp",
+     "... so 100 x 99% \u2261   "},
+    {"By hyper drive \u2261 1,000 times 99% the speed of light", 1000.0, "imgWormhole",
+     "... so 1,000 x 99% \u2261   "},
+    {"By hyper drive \u2261 1,000,000 times 99% the speed of light", 1000000.0, "imgWormhole",
+     "... so 1,000,000 x 99% \u2261   "},
+};
+
+// Science fiction travels at 99 % of light speed through a wormhole Multiple times shorter.
+constexpr double ScienceFictionSpeedKmPerHour = 1068460320.312;
+
+template <typename Row>
+const Row* RowAt(std::span<const Row> rows, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
+        return nullptr;
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+template <typename Row>
+std::vector<std::string_view> TextsOf(std::span<const Row> rows) {
+    std::vector<std::string_view> texts;
+    for (const Row& row : rows)
+        texts.push_back(row.Text);
+    return texts;
+}
+
+double Dilated(double speedKmPerHour, double years) {
+    return static_cast<double>(static_cast<long double>(DilationFactor(speedKmPerHour)) * years);
+}
+
+} // namespace
+
+std::string_view TransportClassText(TransportClass transportClass) {
+    switch (transportClass) {
+    case TransportClass::CurrentTechnology:
+        return "Using current technology";
+    case TransportClass::Theoretical:
+        return "Theoretically possible";
+    case TransportClass::ScienceFiction:
+        return "Science fiction";
+    }
+    return {};
+}
+
+std::vector<std::string_view> TransportListTexts(TransportClass transportClass) {
+    switch (transportClass) {
+    case TransportClass::CurrentTechnology:
+        return TextsOf<CurrentTechnologyRow>(CurrentTechnologyRows);
+    case TransportClass::Theoretical:
+        return TextsOf<TheoreticalRow>(TheoreticalRows);
+    case TransportClass::ScienceFiction:
+        return TextsOf<ScienceFictionRow>(ScienceFictionRows);
+    }
+    return {};
+}
+
+std::optional<TransportFigures> TransportTimes(TransportClass transportClass, int index) {
+    switch (transportClass) {
+    case TransportClass::CurrentTechnology:
+        if (const auto* row = RowAt<CurrentTechnologyRow>(CurrentTechnologyRows, index))
+            return TransportFigures{static_cast<double>(row->Years), std::nullopt, row->Picture};
+        break;
+    case TransportClass::Theoretical:
+        if (const auto* row = RowAt<TheoreticalRow>(TheoreticalRows, index))
+            return TransportFigures{row->Years, Dilated(row->SpeedKmPerHour, row->Years),
+                                    TheoreticalPicture};
+        break;
+    case TransportClass::ScienceFiction:
+        if (const auto* row = RowAt<ScienceFictionRow>(ScienceFictionRows, index)) {
+            const auto years = static_cast<double>(KmPerLightYear / ScienceFictionSpeedKmPerHour /
+                                                   HoursPerYear / row->Multiple);
+            return TransportFigures{years, Dilated(ScienceFictionSpeedKmPerHour, years),
+                                    row->Picture};
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
+                                         DistanceUnit unit) {
+    const long double light = LightSpeedPerHour(unit);
+    switch (transportClass) {
+    case TransportClass::CurrentTechnology:
+        break;
+    case TransportClass::Theoretical:
+        if (const auto* row = RowAt<TheoreticalRow>(TheoreticalRows, index))
+            return CraftSpeed{row->Line.Prefix, light * row->Line.Multiplier / row->Line.Divisor};
+        break;
+    case TransportClass::ScienceFiction:
+        if (const auto* row = RowAt<ScienceFictionRow>(ScienceFictionRows, index))
+            return CraftSpeed{row->SpeedPrefix, light * row->Multiple * 99.0L / 100.0L};
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace farstride

@@ -1,0 +1,44 @@
+// The ways of travelling in their three classes, and the time each needs for one light year.
+#pragma once
+
+#include "light_year.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace farstride {
+
+// In the order of the class radio group's items.
+enum class TransportClass { CurrentTechnology, Theoretical, ScienceFiction };
+
+inline constexpr TransportClass AllTransportClasses[] = {
+    TransportClass::CurrentTechnology, TransportClass::Theoretical, TransportClass::ScienceFiction};
+
+// The radio item text of a class.
+std::string_view TransportClassText(TransportClass transportClass);
+
+// The drop-down list items of a class, in order; an entry's index is its position here.
+std::vector<std::string_view> TransportListTexts(TransportClass transportClass);
+
+struct TransportFigures {
+    double Years = 0.0;
+    // Passenger years; none for current technology, whose speeds make dilation meaningless.
+    std::optional<double> YearsDilated;
+    // Object name of the picture control that shows this way of travelling.
+    std::string_view Picture;
+};
+
+// Years per light year of an entry; nothing for an index outside its class's list.
+std::optional<TransportFigures> TransportTimes(TransportClass transportClass, int index);
+
+// The craft's speed as the light-year panel states it: "... so 1% is       " and the speed
+// in km/h or mph. Nothing for current technology or an index outside the list.
+struct CraftSpeed {
+    std::string_view Prefix;
+    long double Speed = 0.0L;
+};
+std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
+                                         DistanceUnit unit);
+
+} // namespace farstride

@@ -1,0 +1,41 @@
+// Travel times as text: durations of three calendar units, time pairs, and generations.
+#pragma once
+
+#include "number_format.h"
+#include "number_text.h"
+
+#include <string>
+
+namespace farstride {
+
+// The three leading units of a time in years, each truncated, as "1 :   6 :   0  Y:M:D",
+// "6 :   0 :   0  M:D:H", "5 :   5 :   9  D:H:M" or "0 :   0 : 31  H:M:S"; a zero time shows one
+// second.
+//
+// Times no duration text can hold are still written honestly:
+// - 2^63 years or more (infinity included): the years in the whole pattern and " years",
+//   for example "1E19 years" or "∞ years";
+// - a negative time: "-" and the text of its size, for example "-1 :   6 :   0  Y:M:D";
+// - not a number: "NaN".
+std::string FormatDuration(double years, const UserNumberFormat& format = CurrentNumberFormat());
+
+// A number of generations, rounded halves to even: "Just this one" below two (zero and negative
+// counts included), otherwise the count with the pattern given. A count beyond 64 bits is
+// written rounded with the pattern as well ("1E19", "∞"); not a number gives "NaN".
+std::string FormatGenerations(long double generations, NumberPattern pattern,
+                              const UserNumberFormat& format = CurrentNumberFormat());
+
+// An ordinary and a passenger time written in the same form: both as durations when they differ
+// by the threshold or less, otherwise both as whole years ("12 years", also "1 years").
+struct TimePairTexts {
+    std::string Ordinary;
+    std::string Passenger;
+};
+TimePairTexts FormatTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
+                             const UserNumberFormat& format = CurrentNumberFormat());
+
+// A time in whole years: the pattern's rounding of the value and " years".
+std::string FormatWholeYears(long double years,
+                             const UserNumberFormat& format = CurrentNumberFormat());
+
+} // namespace farstride

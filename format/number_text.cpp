@@ -1,0 +1,212 @@
+// Writing numbers: the patterns, the general form, and large numbers in words.
+#include "number_text.h"
+
+#include "core/rounding.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace farstride {
+namespace {
+
+struct PatternRow {
+    std::string_view Text;
+    int Decimals;
+    bool EmptyBelowOne;
+};
+
+constexpr PatternRow PatternRows[] = {
+    {"###,0", 0, false},       {"###,#", 0, true},       {"###,0.#", 1, false},
+    {"###,0.##", 2, false},    {"###,0.####", 4, false}, {"###,0.#####", 5, false},
+    {"#,##0.#####", 5, false},
+};
+
+const PatternRow& RowOf(NumberPattern pattern) {
+    return PatternRows[static_cast<int>(pattern)];
+}
+
+// Significant digits of a magnitude: value = 0.Digits × 10^PointAt.
+struct Decimal {
+    std::string Digits;
+    int PointAt = 0;
+};
+
+// The exact binary value correctly rounded to `significant` digits (glibc rounds exactly,
+// halves to even).
+Decimal Carried(long double magnitude, int significant) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
+    const std::string_view text(buffer);
+    const auto e = text.find('e');
+    Decimal decimal;
+    for (const char c : text.substr(0, e))
+        if (c != '.')
+            decimal.Digits += c;
+    decimal.PointAt = std::atoi(buffer + e + 1) + 1;
+    return decimal;
+}
+
+// Adds one to the last digit, carrying; a carry out of the first digit adds a leading '1'.
+// Returns whether the string grew.
+bool Increment(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+// Keeps the first `keep` digits (zero-padded), rounding a half away from zero.
+std::string RoundedDigits(const std::string& digits, int keep) {
+    if (keep < 0)
+        return {};
+    const auto count = static_cast<std::size_t>(keep);
+    std::string kept = digits.substr(0, std::min(count, digits.size()));
+    kept.resize(count, '0');
+    if (count < digits.size() && digits[count] >= '5')
+        Increment(kept);
+    return kept;
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+std::string Grouped(std::string_view whole, const UserNumberFormat& format) {
+    if (!format.ThousandsChar)
+        return std::string(whole);
+    std::string result;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            utf8::Append(result, *format.ThousandsChar);
+        result += whole[i];
+    }
+    return result;
+}
+
+std::string NonFiniteText(long double value) {
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-\u221E" : "\u221E";
+}
+
+// 15 significant digits, a half away from zero, from a value already carried to more digits.
+std::string GeneralText(bool negative, Decimal carried, const UserNumberFormat& format) {
+    constexpr int Significant = 15;
+    std::string digits = RoundedDigits(carried.Digits, Significant);
+    if (digits.size() > static_cast<std::size_t>(Significant)) {
+        digits.pop_back();
+        ++carried.PointAt;
+    }
+    digits = WithoutTrailingZeros(digits);
+    if (digits.empty())
+        return "0";
+
+    std::string text = negative ? "-" : "";
+    const int exponent = carried.PointAt - 1;
+    if (exponent >= -5 && exponent < Significant) {
+        const auto whole = static_cast<std::size_t>(std::max(carried.PointAt, 0));
+        std::string padded =
+            std::string(static_cast<std::size_t>(std::max(-carried.PointAt, 0)), '0') + digits;
+        padded.resize(std::max(padded.size(), whole), '0');
+        text += whole == 0 ? "0" : padded.substr(0, whole);
+        if (padded.size() > whole) {
+            utf8::Append(text, format.DecimalChar);
+            text += padded.substr(whole);
+        }
+        return text;
+    }
+    text += digits.front();
+    if (digits.size() > 1) {
+        utf8::Append(text, format.DecimalChar);
+        text += digits.substr(1);
+    }
+    text += 'E';
+    text += std::to_string(exponent);
+    return text;
+}
+
+} // namespace
+
+std::string_view PatternText(NumberPattern pattern) {
+    return RowOf(pattern).Text;
+}
+
+std::string FormatNumber(NumberPattern pattern, long double value, const UserNumberFormat& format) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    constexpr int CarriedDigits = 21;
+    const bool negative = value < 0;
+    const long double magnitude = std::fabs(value);
+    if (magnitude >= 1e18L)
+        return GeneralText(negative, Carried(magnitude, CarriedDigits), format);
+
+    const PatternRow& row = RowOf(pattern);
+    if (row.EmptyBelowOne && magnitude < 1)
+        return {};
+    const Decimal carried = Carried(magnitude, CarriedDigits);
+    std::string scaled = RoundedDigits(carried.Digits, carried.PointAt + row.Decimals);
+    const auto decimals = static_cast<std::size_t>(row.Decimals);
+    if (scaled.size() <= decimals)
+        scaled.insert(0, decimals + 1 - scaled.size(), '0');
+
+    const std::string_view all(scaled);
+    const std::string_view whole = all.substr(0, all.size() - decimals);
+    const std::string fraction = WithoutTrailingZeros(std::string(all.substr(whole.size())));
+    std::string text = negative ? "-" : "";
+    text += Grouped(whole.substr(std::min(whole.find_first_not_of('0'), whole.size() - 1)), format);
+    if (!fraction.empty()) {
+        utf8::Append(text, format.DecimalChar);
+        text += fraction;
+    }
+    return text;
+}
+
+std::string FormatGeneral(double value, const UserNumberFormat& format) {
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    constexpr int CarriedDigits = 17;
+    return GeneralText(value < 0,
+                       Carried(std::fabs(static_cast<long double>(value)), CarriedDigits), format);
+}
+
+std::string FormatInteger(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::string FormatLargeNumber(double value, const UserNumberFormat& format) {
+    struct Scale {
+        double Limit;
+        long double Divisor;
+        std::string_view Word;
+    };
+    static constexpr Scale Scales[] = {
+        {1e15, 1e12L, " quadrillion"},
+        {1e12, 1e9L, " trillion"},
+        {1e9, 1e6L, " billion"},
+        {1e6, 1e3L, " million"},
+    };
+    if (!std::isfinite(value))
+        return FormatNumber(NumberPattern::Whole, value, format);
+    for (const Scale& scale : Scales) {
+        if (value >= scale.Limit) {
+            const auto thousandths = static_cast<double>(value / scale.Divisor);
+            const auto hundredths = static_cast<double>(thousandths / 10.0L);
+            // Rounded without a 64-bit detour: beyond 2^53 a double is already whole.
+            const auto units = static_cast<double>(RoundHalfEven(hundredths) / 100.0L);
+            return FormatGeneral(units, format) + std::string(scale.Word);
+        }
+    }
+    return FormatNumber(NumberPattern::Whole, value, format);
+}
+
+} // namespace farstride

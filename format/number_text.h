@@ -1,0 +1,44 @@
+// Numbers written as text in the user's number format.
+#pragma once
+
+#include "number_format.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace farstride {
+
+// The seven number patterns the program writes with. Every pattern writes all whole digits
+// grouped in threes; they differ in their decimals.
+enum class NumberPattern {
+    Whole,               // "###,0"
+    WholeOrEmpty,        // "###,#": like "###,0", but the empty text below 1
+    UpToOneDecimal,      // "###,0.#"
+    UpToTwoDecimals,     // "###,0.##"
+    UpToFourDecimals,    // "###,0.####"
+    UpToFiveDecimals,    // "###,0.#####"
+    UpToFiveDecimalsAlt, // "#,##0.#####": writes exactly what "###,0.#####" writes
+};
+
+std::string_view PatternText(NumberPattern pattern);
+
+// The value rounded to the pattern's decimals, a half away from zero, deciding on the exact binary
+// value carried to 21 significant digits; trailing zeros of the decimals are dropped. From 10^18
+// on, the value is written in exponent form as FormatGeneral writes it. Non-finite values are
+// written "∞", "-∞" and "NaN".
+std::string FormatNumber(NumberPattern pattern, long double value,
+                         const UserNumberFormat& format = CurrentNumberFormat());
+
+// 15 significant digits without grouping; plain from 0.00001 up to 10^15, else exponent form
+// such as "1.5E-7" or "1E15".
+std::string FormatGeneral(double value, const UserNumberFormat& format = CurrentNumberFormat());
+
+// Plain decimal digits.
+std::string FormatInteger(std::int32_t value);
+
+// From a million on, the value in millions, billions, trillions or quadrillions, rounded to
+// hundredths (halves to even): "9.46 trillion". Below a million, FormatNumber's whole pattern.
+std::string FormatLargeNumber(double value, const UserNumberFormat& format = CurrentNumberFormat());
+
+} // namespace farstride

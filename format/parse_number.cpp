@@ -1,0 +1,113 @@
+// Reading typed numbers.
+#include "parse_number.h"
+
+#include "utf8.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace farstride {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TakeDigits(std::string_view& text) {
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count]))
+        ++count;
+    const std::string_view digits = text.substr(0, count);
+    text.remove_prefix(count);
+    return digits;
+}
+
+bool TakeChar(std::string_view& text, char c) {
+    if (text.empty() || text.front() != c)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// Checks the number's grammar and rewrites it in the one form the C library reads the same in
+// every locale: [-]digits.digits[e[-]digits]. Missing parts read as zero: ".", "-." and "E5"
+// are 0, "5." is 5, and an exponent sign without digits ("1e+") is exponent 0.
+std::optional<std::string> Canonical(std::string_view text) {
+    std::string canonical;
+    if (TakeChar(text, '-'))
+        canonical += '-';
+    else
+        TakeChar(text, '+');
+    if (text.empty())
+        return std::nullopt;
+    const std::string_view whole = TakeDigits(text);
+    std::string_view fraction;
+    if (TakeChar(text, '.'))
+        fraction = TakeDigits(text);
+    canonical.append(whole.empty() ? "0" : whole);
+    canonical += '.';
+    canonical.append(fraction.empty() ? "0" : fraction);
+    if (TakeChar(text, 'E') || TakeChar(text, 'e')) {
+        if (text.empty())
+            return std::nullopt;
+        const bool negative = TakeChar(text, '-');
+        if (!negative)
+            TakeChar(text, '+');
+        const std::string_view exponent = TakeDigits(text);
+        canonical += negative ? "e-" : "e";
+        canonical.append(exponent.empty() ? "0" : exponent);
+    }
+    if (!text.empty())
+        return std::nullopt;
+    return canonical;
+}
+
+// The C library's reading in the "C" locale, whatever locale the GUI library has set.
+long double ReadDecimal(const std::string& canonical) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(canonical.c_str(), nullptr, cLocale);
+}
+
+// Values at or beyond this round to infinity when stored as a double: 2^1024 - 2^970.
+constexpr long double DoubleOverflow = 0x1.fffffffffffffcp+1023L;
+
+} // namespace
+
+std::optional<long double> ParseNumber(std::string_view text, const UserNumberFormat& format) {
+    const std::string decimal = utf8::Encode(format.DecimalChar);
+    if (format.ThousandsChar && *format.ThousandsChar != format.DecimalChar &&
+        text.find(utf8::Encode(*format.ThousandsChar)) != std::string_view::npos)
+        return std::nullopt;
+    if (format.DecimalChar != U'.' && text.find('.') != std::string_view::npos)
+        return std::nullopt;
+
+    std::string replaced(text);
+    if (const auto at = text.find(decimal); at != std::string_view::npos)
+        replaced =
+            std::string(text.substr(0, at)) + '.' + std::string(text.substr(at + decimal.size()));
+
+    const auto canonical = Canonical(Trimmed(replaced));
+    if (!canonical)
+        return std::nullopt;
+    const long double value = ReadDecimal(*canonical);
+    if (!(std::fabs(value) < DoubleOverflow))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace farstride

@@ -1,0 +1,18 @@
+// Reading a number that the user typed, in the user's number format.
+#pragma once
+
+#include "number_format.h"
+
+#include <optional>
+#include <string_view>
+
+namespace farstride {
+
+// The value of a typed decimal number, rounded to extended precision, or nothing when the text is
+// not one. Grouping characters are refused, surrounding spaces and control characters ignored.
+// Words for infinity or not-a-number and values beyond the range of a double are refused too, so
+// that every number read can be stored and computed with.
+std::optional<long double> ParseNumber(std::string_view text,
+                                       const UserNumberFormat& format = CurrentNumberFormat());
+
+} // namespace farstride
