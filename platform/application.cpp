@@ -1,0 +1,99 @@
+// The application object.
+#include "application.h"
+
+#include "regional_format.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace farstride::platform {
+namespace {
+
+Application* theApplication = nullptr;
+
+} // namespace
+
+Application::Application() {
+    Q_ASSERT(!theApplication);
+    theApplication = this;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    ApplyRegionalNumberFormat();
+    qApp->installEventFilter(this);
+}
+
+Application::~Application() {
+    m_forms.clear();
+    theApplication = nullptr;
+}
+
+Application& App() {
+    Q_ASSERT(theApplication);
+    return *theApplication;
+}
+
+void Application::Adopt(std::unique_ptr<Form> form) {
+    m_forms.push_back(std::move(form));
+}
+
+Form* Application::MainForm() const {
+    return m_forms.empty() ? nullptr : m_forms.front().get();
+}
+
+void Application::Terminate() {
+    m_terminated = true;
+}
+
+bool Application::Terminated() const {
+    return m_terminated;
+}
+
+void Application::Run() {
+    if (Form* main = MainForm()) {
+        CentreOnDesktop(main);
+        main->show();
+    }
+    do {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } while (!m_terminated);
+}
+
+void Application::ShowModal(Form* form) {
+    if (m_terminated)
+        return;
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    if (m_modalObserver)
+        m_modalObserver(form);
+    while (form->isVisible() && !m_terminated)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    form->hide();
+}
+
+void Application::SetModalObserver(ModalObserver observer) {
+    m_modalObserver = std::move(observer);
+}
+
+void Application::Reset() {
+    m_forms.clear();
+    m_terminated = false;
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    // Every widget hears of a locale change; reading the format again is cheap and idempotent.
+    if (event->type() == QEvent::LocaleChange)
+        ApplyRegionalNumberFormat();
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::CentreOnDesktop(QWidget* window) const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace farstride::platform

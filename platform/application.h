@@ -1,0 +1,68 @@
+// The application object: owns the window set, runs the event loop and shows windows modally.
+#pragma once
+
+#include "form.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace farstride::platform {
+
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    // Needs the QApplication to exist; reads the regional number format and follows its changes.
+    Application();
+    ~Application() override;
+
+    // Creates a window, names its instance before its creation handler runs, then runs it.
+    // The first window created is the main window.
+    template <typename FormClass>
+    void CreateForm(FormClass*& instance) {
+        auto form = std::make_unique<FormClass>();
+        instance = form.get();
+        Adopt(std::move(form));
+        instance->FormCreate();
+    }
+
+    Form* MainForm() const;
+
+    // Only sets the flag: the main loop ends after its current pass, a modal loop at its next.
+    void Terminate();
+    bool Terminated() const;
+
+    // Shows the main window centred on the desktop and handles events until termination is
+    // requested, making at least one pass.
+    void Run();
+
+    // Shows a window modally and returns once it is hidden again; returns at once when termination
+    // has been requested.
+    void ShowModal(Form* form);
+
+    // Tests take over each modal showing: the observer gets the shown window and should close it.
+    using ModalObserver = std::function<void(Form*)>;
+    void SetModalObserver(ModalObserver observer);
+
+    // Forgets the window set and the flag, so that tests can create the windows again.
+    void Reset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Adopt(std::unique_ptr<Form> form);
+    void CentreOnDesktop(QWidget* window) const;
+
+    std::vector<std::unique_ptr<Form>> m_forms;
+    bool m_terminated = false;
+    ModalObserver m_modalObserver;
+};
+
+// The one application object of the run.
+Application& App();
+
+} // namespace farstride::platform

@@ -1,0 +1,31 @@
+// The base of the program's windows.
+#include "form.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace farstride::platform {
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window) {}
+
+void Form::showEvent(QShowEvent* event) {
+    // A window coming back from being minimised gets a spontaneous show event: not a new showing.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (App().MainForm() == this)
+        App().Terminate();
+}
+
+} // namespace farstride::platform

@@ -1,0 +1,28 @@
+// The base of the program's windows: the creation, show and close events as handlers.
+#pragma once
+
+#include <QWidget>
+
+namespace farstride::platform {
+
+// A top-level window. The application object creates it, names its instance and then runs
+// FormCreate; FormShow runs each time the window is shown. Closing a window only hides it,
+// unless FormCloseQuery refuses; the main window's close ends the run.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    virtual void FormCreate() {}
+
+protected:
+    virtual void FormShow() {}
+    // Returns whether the window may close.
+    virtual bool FormCloseQuery() { return true; }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace farstride::platform

@@ -1,0 +1,52 @@
+// Message boxes through QMessageBox.
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace farstride::platform {
+namespace {
+
+MessagePresenter presenter;
+
+MessageButton ShowQtMessageBox(const MessageRequest& request) {
+    QMessageBox box;
+    switch (request.Type) {
+    case MessageType::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Error"));
+        break;
+    case MessageType::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Information"));
+        break;
+    case MessageType::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QStringLiteral("Confirmation"));
+        break;
+    }
+    QString text = request.Text;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    if (request.Buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageButton::Yes : MessageButton::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageButton::Ok;
+}
+
+} // namespace
+
+MessageButton ShowMessage(MessageType type, const QString& text, MessageButtons buttons) {
+    const MessageRequest request{type, text, buttons};
+    return presenter ? presenter(request) : ShowQtMessageBox(request);
+}
+
+void SetMessagePresenter(MessagePresenter newPresenter) {
+    presenter = std::move(newPresenter);
+}
+
+} // namespace farstride::platform

@@ -1,0 +1,37 @@
+// A framed column of radio buttons with an item index and a click event.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+
+namespace farstride::platform {
+
+// Items are spread evenly over the group's height. Setting the index from code is silent;
+// Click fires only when the user picks another item, by mouse or keyboard.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ Items WRITE SetItems)
+    Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
+
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+
+    // −1 when no item is selected.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+signals:
+    void Click();
+
+private:
+    QButtonGroup* m_buttons;
+    // The item selected when Click last fired or the index was last set.
+    int m_reported = -1;
+};
+
+} // namespace farstride::platform

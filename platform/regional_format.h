@@ -1,0 +1,15 @@
+// The user's regional number format, as Qt reports it, handed to the engine.
+#pragma once
+
+#include "format/number_format.h"
+
+#include <QLocale>
+
+namespace farstride::platform {
+
+UserNumberFormat NumberFormatOf(const QLocale& locale);
+
+// Makes the system locale's format the engine's current one.
+void ApplyRegionalNumberFormat();
+
+} // namespace farstride::platform

@@ -1,0 +1,200 @@
+// The platform layer driven as a user drives it: clicks, keys, closing windows.
+#include "platform/application.h"
+#include "platform/fixed_list.h"
+#include "platform/message_box.h"
+#include "platform/radio_group.h"
+#include "platform/stretched_picture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace farstride::platform;
+
+namespace {
+
+class ProbeForm;
+ProbeForm* Probe = nullptr;
+
+// Records what its handlers saw.
+class ProbeForm : public Form {
+public:
+    bool namedBeforeCreation = false;
+    int shows = 0;
+    bool allowClose = true;
+
+    void FormCreate() override { namedBeforeCreation = (Probe == this); }
+
+protected:
+    void FormShow() override { ++shows; }
+    bool FormCloseQuery() override { return allowClose; }
+};
+
+class SecondForm : public Form {};
+SecondForm* Second = nullptr;
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        App().Reset();
+        App().SetModalObserver({});
+        SetMessagePresenter({});
+    }
+
+    void radioGroupReportsUserChangesOnly() {
+        RadioGroup group;
+        group.SetItems({QStringLiteral("Kilometers"), QStringLiteral("Miles")});
+        group.resize(200, 80);
+        group.show();
+        group.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&group));
+        QSignalSpy clicks(&group, &RadioGroup::Click);
+
+        group.SetItemIndex(0);
+        QCOMPARE(group.ItemIndex(), 0);
+        QCOMPARE(clicks.count(), 0);
+
+        const auto buttons = group.findChildren<QRadioButton*>();
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(group.ItemIndex(), 1);
+        QCOMPARE(clicks.count(), 1);
+
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+
+        buttons[1]->setFocus();
+        QTest::keyClick(buttons[1], Qt::Key_Up);
+        QCOMPARE(group.ItemIndex(), 0);
+        QCOMPARE(clicks.count(), 2);
+
+        group.SetItemIndex(-1);
+        QCOMPARE(group.ItemIndex(), -1);
+        QCOMPARE(clicks.count(), 2);
+    }
+
+    void fixedListReportsUserChangesOnly() {
+        FixedList list;
+        list.addItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QSignalSpy changes(&list, &FixedList::Change);
+
+        list.SetItemIndex(0);
+        list.SetItemIndex(2);
+        QCOMPARE(list.ItemIndex(), 2);
+        QCOMPARE(changes.count(), 0);
+
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(list.ItemIndex(), 1);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(!list.isEditable());
+    }
+
+    void createFormNamesTheInstanceFirstAndTheFirstIsMain() {
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        QVERIFY(Probe->namedBeforeCreation);
+        QCOMPARE(App().MainForm(), Probe);
+        QVERIFY(!Probe->isVisible());
+        QVERIFY(!Second->isVisible());
+    }
+
+    void showModalRunsUntilTheWindowCloses() {
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        bool wasVisible = false;
+        App().SetModalObserver([&](Form* form) {
+            wasVisible = form->isVisible() && form->isModal();
+            form->close();
+        });
+        App().ShowModal(Second);
+        QVERIFY(wasVisible);
+        QVERIFY(!Second->isVisible());
+        QVERIFY(!App().Terminated());
+    }
+
+    void terminationEndsModalShowingAndTheLoop() {
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        App().Terminate();
+        int observed = 0;
+        App().SetModalObserver([&](Form*) { ++observed; });
+        App().ShowModal(Second);
+        QCOMPARE(observed, 0);
+
+        App().Run(); // one pass, then ends: the flag is already set
+        QVERIFY(Probe->isVisible());
+        QCOMPARE(Probe->shows, 1);
+    }
+
+    void closingTheMainWindowTerminatesUnlessRefused() {
+        App().CreateForm(Probe);
+        Probe->show();
+        Probe->allowClose = false;
+        Probe->close();
+        QVERIFY(Probe->isVisible());
+        QVERIFY(!App().Terminated());
+
+        Probe->allowClose = true;
+        Probe->close();
+        QVERIFY(!Probe->isVisible());
+        QVERIFY(App().Terminated());
+    }
+
+    void messagesGoThroughThePresenter() {
+        QList<MessageRequest> seen;
+        SetMessagePresenter([&](const MessageRequest& request) {
+            seen << request;
+            return MessageButton::No;
+        });
+        const auto answer = ShowMessage(
+            MessageType::Confirmation, QStringLiteral("Line one\rLine two"), MessageButtons::YesNo);
+        QCOMPARE(answer, MessageButton::No);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].Text, QStringLiteral("Line one\rLine two"));
+        QCOMPARE(seen[0].Type, MessageType::Confirmation);
+    }
+
+    void pictureStretchesAndReportsClicks() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("square.png"));
+        QImage square(40, 40, QImage::Format_RGB32);
+        square.fill(Qt::darkBlue);
+        QVERIFY(square.save(path));
+
+        StretchedPicture picture;
+        picture.SetPicture(path);
+        picture.resize(120, 30);
+        picture.show();
+        QVERIFY(picture.IsLoaded());
+        const QImage shown = picture.grab().toImage();
+        QCOMPARE(shown.pixelColor(110, 25), QColor(Qt::darkBlue));
+
+        QSignalSpy clicks(&picture, &StretchedPicture::Click);
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(60, 15));
+        QCOMPARE(clicks.count(), 1);
+
+        StretchedPicture missing;
+        missing.SetPicture(dir.filePath(QStringLiteral("none.jpg")));
+        missing.resize(10, 10);
+        QVERIFY(!missing.IsLoaded());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Application application;
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "platform_test.moc"
