@@ -1,19 +1,21 @@
 // The image credits that the main window's Credits button shows.
-#include "picture_credits.h"
+#include "assets/picture_credits.h"
 
 #include <array>
 
+namespace farstride {
+
 namespace {
 
-constexpr std::string_view kOwn = "Farstride developers (own drawing)";
+constexpr std::string_view OwnDrawing = "Farstride developers (own drawing)";
 
-constexpr std::array kCredits{
-    ImageCredit{"Calendar", kOwn},
-    ImageCredit{"Flashlight", kOwn},
+constexpr std::array Credits{
+    ImageCredit{"Calendar", OwnDrawing},
+    ImageCredit{"Flashlight", OwnDrawing},
     ImageCredit{"Motor car", "Jamin Ellis, Openclipart (public domain)"},
     ImageCredit{"Commercial jet plane", "Jarno Vasamaa, Openclipart (public domain)"},
-    ImageCredit{"Wormhole", kOwn},
-    ImageCredit{"Hyperdrive flash", kOwn},
+    ImageCredit{"Wormhole", OwnDrawing},
+    ImageCredit{"Hyperdrive flash", OwnDrawing},
     ImageCredit{"Saturn",
                 "Oleg Pluton, Stellarium (CC BY 4.0); Farstride developers (own drawing)"},
     ImageCredit{"Pluto", "Kexitt and Oleg Pluton, Stellarium (CC BY 4.0)"},
@@ -21,8 +23,8 @@ constexpr std::array kCredits{
     ImageCredit{
         "Apollo Saturn V Rocket,Voyager spacecraft\r    and Centre of Milky Way",
         "Farstride developers (own drawing); Axel Mellinger, Stellarium (free with credit)"},
-    ImageCredit{"Parker Solar probe", kOwn},
-    ImageCredit{"Spaceship", kOwn},
+    ImageCredit{"Parker Solar probe", OwnDrawing},
+    ImageCredit{"Spaceship", OwnDrawing},
     ImageCredit{"Whirlpool Galaxy",
                 "Peter Vasey, Plover Hill Observatory, Stellarium (GPL-2.0-or-later)"},
     ImageCredit{
@@ -34,26 +36,28 @@ constexpr std::array kCredits{
                 "ESO/R. Gendler and Sun Shuwei, Stellarium (CC BY 4.0)"},
 };
 
-constexpr std::string_view kHeading = "Image credits :";
-constexpr std::string_view kClosing =
+constexpr std::string_view Heading = "Image credits :";
+constexpr std::string_view Closing =
     "Farstride - program, drawings and picture renderings by the Farstride developers";
 
 } // namespace
 
-std::span<const ImageCredit> imageCredits() {
-    return kCredits;
+std::span<const ImageCredit> ImageCredits() {
+    return Credits;
 }
 
-std::string imageCreditsText() {
-    std::string text{kHeading};
+std::string ImageCreditsText() {
+    std::string text{Heading};
     text += "\r\r";
-    for (const ImageCredit& credit : kCredits) {
-        text += credit.subject;
+    for (const ImageCredit& credit : Credits) {
+        text += credit.Subject;
         text += " - ";
-        text += credit.source;
+        text += credit.Source;
         text += '\r';
     }
     text += '\r';
-    text += kClosing;
+    text += Closing;
     return text;
 }
+
+} // namespace farstride

@@ -4,20 +4,22 @@
 #include <array>
 #include <string_view>
 
+namespace farstride {
+
 // Control names repeat across windows (imgWormhole, Image1), so a picture is found by both.
 enum class PictureWindow { Main, DoItYourself, Splash, Notes, Application };
 
 struct Picture {
-    PictureWindow window;
-    std::string_view control;  // the picture control it fills; "MAINICON" for the program's icon
-    std::string_view resource; // Qt resource path
-    int frameWidth;            // on-screen size of the frame, which stretches the picture
-    int frameHeight;
-    int width; // stored size: twice the frame, so that high-density screens stay sharp
-    int height;
+    PictureWindow Window;
+    std::string_view Control;  // the picture control it fills; "MAINICON" for the program's icon
+    std::string_view Resource; // Qt resource path
+    int FrameWidth;            // on-screen size of the frame, which stretches the picture
+    int FrameHeight;
+    int Width; // stored size: twice the frame, so that high-density screens stay sharp
+    int Height;
 };
 
-inline constexpr std::array kPictures{
+inline constexpr std::array Pictures{
     // main window, ways of travelling
     Picture{PictureWindow::Main, "imgCar", ":/pictures/main/imgCar.jpg", 177, 110, 354, 220},
     Picture{PictureWindow::Main, "imgPlane", ":/pictures/main/imgPlane.jpg", 176, 90, 352, 180},
@@ -63,11 +65,13 @@ inline constexpr std::array kPictures{
 };
 
 // The picture that fills a window's control, or nullptr if it has none.
-constexpr const Picture* findPicture(PictureWindow window, std::string_view control) {
-    for (const Picture& picture : kPictures) {
-        if (picture.window == window && picture.control == control) {
+constexpr const Picture* FindPicture(PictureWindow window, std::string_view control) {
+    for (const Picture& picture : Pictures) {
+        if (picture.Window == window && picture.Control == control) {
             return &picture;
         }
     }
     return nullptr;
 }
+
+} // namespace farstride

@@ -1,6 +1,6 @@
 // Checks the built-in pictures against their list, and the image credits against CREDITS.md.
-#include "picture_credits.h"
-#include "pictures.h"
+#include "assets/picture_credits.h"
+#include "assets/pictures.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
-Q_DECLARE_METATYPE(const Picture*)
+Q_DECLARE_METATYPE(const farstride::Picture*)
+
+using namespace farstride;
 
 namespace {
 
@@ -30,7 +32,7 @@ QString creditsFile() {
 
 // The path of a picture's file inside assets/pictures, e.g. "main/imgCar.jpg".
 QString fileName(const Picture& picture) {
-    return qs(picture.resource).remove(QStringLiteral(":/pictures/"));
+    return qs(picture.Resource).remove(QStringLiteral(":/pictures/"));
 }
 
 } // namespace
@@ -50,7 +52,7 @@ private slots:
 
 void TestPictures::decodesAsListed_data() {
     QTest::addColumn<const Picture*>("picture");
-    for (const Picture& picture : kPictures) {
+    for (const Picture& picture : Pictures) {
         QTest::newRow(fileName(picture).toUtf8().constData()) << &picture;
     }
 }
@@ -58,14 +60,14 @@ void TestPictures::decodesAsListed_data() {
 // Each picture decodes in its format, at its listed size, and suits the frame it fills.
 void TestPictures::decodesAsListed() {
     QFETCH(const Picture*, picture);
-    QImageReader reader(qs(picture->resource));
-    const bool png = picture->resource.ends_with(".png");
+    QImageReader reader(qs(picture->Resource));
+    const bool png = picture->Resource.ends_with(".png");
     QCOMPARE(reader.format(), png ? QByteArray("png") : QByteArray("jpeg"));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), QSize(picture->width, picture->height));
+    QCOMPARE(image.size(), QSize(picture->Width, picture->Height));
 
-    switch (picture->window) {
+    switch (picture->Window) {
     case PictureWindow::Splash:
         // square, drawn for the window it is stretched over
         QCOMPARE(image.width(), image.height());
@@ -77,15 +79,15 @@ void TestPictures::decodesAsListed() {
         break;
     default:
         // twice the frame, so the stretch keeps the picture's proportions
-        QCOMPARE(image.size(), QSize(2 * picture->frameWidth, 2 * picture->frameHeight));
+        QCOMPARE(image.size(), QSize(2 * picture->FrameWidth, 2 * picture->FrameHeight));
         break;
     }
 }
 
 void TestPictures::everyShippedFileIsListed() {
     QSet<QString> listed;
-    for (const Picture& picture : kPictures) {
-        listed.insert(qs(picture.resource));
+    for (const Picture& picture : Pictures) {
+        listed.insert(qs(picture.Resource));
     }
     QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
     QSet<QString> shipped;
@@ -98,31 +100,31 @@ void TestPictures::everyShippedFileIsListed() {
 }
 
 void TestPictures::lookupTellsWindowsApart() {
-    const Picture* mainWormhole = findPicture(PictureWindow::Main, "imgWormhole");
-    const Picture* diyWormhole = findPicture(PictureWindow::DoItYourself, "imgWormhole");
+    const Picture* mainWormhole = FindPicture(PictureWindow::Main, "imgWormhole");
+    const Picture* diyWormhole = FindPicture(PictureWindow::DoItYourself, "imgWormhole");
     QVERIFY(mainWormhole && diyWormhole);
-    QVERIFY(mainWormhole->resource != diyWormhole->resource);
-    QCOMPARE(QSize(diyWormhole->frameWidth, diyWormhole->frameHeight), QSize(296, 90));
+    QVERIFY(mainWormhole->Resource != diyWormhole->Resource);
+    QCOMPARE(QSize(diyWormhole->FrameWidth, diyWormhole->FrameHeight), QSize(296, 90));
 
-    const Picture* formula = findPicture(PictureWindow::Notes, "Image1");
-    const Picture* splash = findPicture(PictureWindow::Splash, "Image1");
+    const Picture* formula = FindPicture(PictureWindow::Notes, "Image1");
+    const Picture* splash = FindPicture(PictureWindow::Splash, "Image1");
     QVERIFY(formula && splash && formula != splash);
 
-    QCOMPARE(findPicture(PictureWindow::Main, "imgMillenium"), nullptr);
-    QCOMPARE(findPicture(PictureWindow::Notes, "Image2"), nullptr); // never visible, not shipped
+    QCOMPARE(FindPicture(PictureWindow::Main, "imgMillenium"), nullptr);
+    QCOMPARE(FindPicture(PictureWindow::Notes, "Image2"), nullptr); // never visible, not shipped
 
     QSet<QString> resources;
-    for (const Picture& picture : kPictures) {
-        QCOMPARE(findPicture(picture.window, picture.control), &picture);
-        resources.insert(qs(picture.resource));
+    for (const Picture& picture : Pictures) {
+        QCOMPARE(FindPicture(picture.Window, picture.Control), &picture);
+        resources.insert(qs(picture.Resource));
     }
-    QCOMPARE(resources.size(), qsizetype(kPictures.size()));
+    QCOMPARE(resources.size(), qsizetype(Pictures.size()));
 }
 
 void TestPictures::creditsFileCoversEveryPicture() {
     const QString credits = creditsFile();
     QVERIFY2(!credits.isEmpty(), FARSTRIDE_CREDITS_FILE);
-    for (const Picture& picture : kPictures) {
+    for (const Picture& picture : Pictures) {
         QVERIFY2(credits.contains(QLatin1Char('`') + fileName(picture) + QLatin1Char('`')),
                  qPrintable(fileName(picture)));
     }
@@ -148,8 +150,8 @@ void TestPictures::creditsTextListsTheSubjects() {
         "Alpha Centauri",
         "Moon, Orion Nebulae, Lagoon Nebula\r    and Tarantula Nebula in LMC",
     };
-    const std::string text = imageCreditsText();
-    QCOMPARE(text, imageCreditsText()); // the same every time the button is clicked
+    const std::string text = ImageCreditsText();
+    QCOMPARE(text, ImageCreditsText()); // the same every time the button is clicked
     QVERIFY(text.find('\n') == std::string::npos);
 
     std::string_view rest = text;
@@ -176,8 +178,8 @@ void TestPictures::creditsTextListsTheSubjects() {
 void TestPictures::creditSourcesAreRecorded() {
     const QString credits = creditsFile();
     QVERIFY(!credits.isEmpty());
-    for (const ImageCredit& credit : imageCredits()) {
-        const QStringList parts = qs(credit.source).split(QStringLiteral("; "));
+    for (const ImageCredit& credit : ImageCredits()) {
+        const QStringList parts = qs(credit.Source).split(QStringLiteral("; "));
         for (const QString& part : parts) {
             const qsizetype open = part.lastIndexOf(QStringLiteral(" ("));
             QVERIFY2(open > 0 && part.endsWith(QLatin1Char(')')), qPrintable(part));
