@@ -1,0 +1,12 @@
+// Placing an auxiliary window exactly over the main window.
+#pragma once
+
+#include "platform/form.h"
+
+namespace farstride::ui {
+
+// Takes the main window's width, height, top and left, in that order. Called by each auxiliary
+// window whenever it is shown, so it always covers the main window wherever that stands.
+void CoverMainWindow(platform::Form& window);
+
+} // namespace farstride::ui
