@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/character_height.h"
 #include "platform/message_box.h"
+#include "platform/tab_order.h"
 #include "ui/auxiliary/notes_window.h"
 #include "ui/auxiliary/splash_window.h"
 #include "ui/diy/diy_window.h"
@@ -60,6 +61,10 @@ TForm1::TForm1()
     ui->rgSolarOrOuter->SetItems(destinationKinds);
     ui->cbSolar->addItems(ToStringList(DestinationListTexts(DestinationKind::SolarSystem)));
     ui->cbOuter->addItems(ToStringList(DestinationListTexts(DestinationKind::OuterSpace)));
+    // After the items exist: Tab goes through a radio group's items.
+    platform::SetTabOrder({ui->rgKmOrM, ui->cbShort, ui->rgCurrent, ui->cbCurrentTech,
+                           ui->cbTheoretical, ui->cbSF, ui->cbOuter, ui->Button1,
+                           ui->rgSolarOrOuter, ui->cbSolar, ui->Button2, ui->btnDIY});
 
     // Light-year panel
     connect(ui->rgKmOrM, &platform::RadioGroup::Click, this, &TForm1::rgKmOrMClick);
