@@ -5,8 +5,9 @@
 
 namespace farstride::ui {
 
-// Takes the main window's width, height, top and left, in that order. Called by each auxiliary
-// window whenever it is shown, so it always covers the main window wherever that stands.
+// Takes the main window's width and height (of the client area) and its top and left (of the
+// frame), so that the two coincide. Called by each auxiliary window whenever it is shown, so it
+// always covers the main window wherever that stands.
 void CoverMainWindow(platform::Form& window);
 
 } // namespace farstride::ui

@@ -149,24 +149,25 @@ private slots:
 
     void splashCoversTheMainWindowUntilClicked() {
         QRect splashBounds;
-        QPoint mainPosition;
         Start(EnUs, [&](platform::Form* splash) {
             QVERIFY(splash->isVisible());
             QVERIFY(splash->isModal());
-            splashBounds = QRect(splash->pos(), splash->size());
-            mainPosition = Form1->pos();
+            splashBounds = splash->geometry();
         });
-        QCOMPARE(mainPosition, QPoint(100, 80));
-        QCOMPARE(splashBounds, QRect(mainPosition, QSize(777, 657)));
-        QCOMPARE(Form1->pos(), mainPosition);
+        QCOMPARE(splashBounds, Form1->geometry());
         QCOMPARE(Form1->size(), QSize(777, 657));
         QVERIFY(!(Form2->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(Form2->windowFlags() & Qt::WindowSystemMenuHint));
     }
 
     void mainWindowFollowsADraggedSplash() {
-        Start(EnUs, [](platform::Form* splash) { splash->move(123, 45); });
-        QCOMPARE(Form1->pos(), QPoint(123, 45));
+        QPoint dragged;
+        Start(EnUs, [&](platform::Form* splash) {
+            splash->move(123, 45);
+            dragged = splash->geometry().topLeft();
+        });
+        QVERIFY(dragged != QPoint(100, 80));
+        QCOMPARE(Form1->geometry().topLeft(), dragged);
     }
 
     void startStateAfterTheSplash() {
@@ -566,17 +567,18 @@ private slots:
         Form1->move(40, 30);
         ClickItem("rgCurrent", 1);
         const QStringList before = AllLabelTexts();
+        const QRect mainBounds = Form1->geometry();
         QRect bounds;
         test::ModalAnswerer modal([&](platform::Form* form) {
             QVERIFY(form->isModal());
-            bounds = QRect(form->pos(), form->size());
+            bounds = form->geometry();
         });
         for (int opening = 0; opening < 2; ++opening)
             QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
         QCOMPARE(modal.Shown().size(), 2);
         QCOMPARE(modal.Shown()[0]->objectName(), window);
         QCOMPARE(modal.Shown()[1], modal.Shown()[0]);
-        QCOMPARE(bounds, QRect(QPoint(40, 30), QSize(777, 657)));
+        QCOMPARE(bounds, mainBounds);
         QVERIFY(!modal.Shown()[0]->isVisible());
         QCOMPARE(AllLabelTexts(), before);
     }

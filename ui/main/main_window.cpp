@@ -107,9 +107,10 @@ void TForm1::FormShow() {
     rgSolarOrOuterClick();
 
     platform::App().ShowModal(Form2);
-    // The user may have dragged the splash: the main window stands where it was left.
-    move(x(), Form2->y());
-    move(Form2->x(), y());
+    // The user may have dragged the splash: the main window stands where it was left. Its
+    // client area takes the splash's, as the main window has no frame to measure until it is on
+    // screen; the two frames are alike.
+    setGeometry(QRect(Form2->geometry().topLeft(), size()));
 }
 
 bool TForm1::FormCloseQuery() {
