@@ -5,6 +5,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
+#include "platform/panel.h"
 #include "platform/radio_group.h"
 #include "platform/stretched_picture.h"
 #include "ui/auxiliary/notes_window.h"
@@ -145,6 +146,132 @@ private slots:
     void cleanup() {
         platform::App().Reset();
         m_format.reset();
+    }
+
+    // Every control at its place and size within its parent.
+    void windowDefinitionPlaces_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("Panel1") << 8 << 16 << 760 << 136;
+        QTest::newRow("Panel3") << 8 << 160 << 760 << 274;
+        QTest::newRow("Panel4") << 8 << 448 << 760 << 200;
+        QTest::newRow("StaticText1") << 16 << 8 << 257 << 30;
+        QTest::newRow("rgKmOrM") << 24 << 16 << 136 << 80;
+        QTest::newRow("lblDistance") << 172 << 56 << 179 << 25;
+        QTest::newRow("Panel5") << 373 << 15 << 8 << 69;
+        QTest::newRow("StaticText4") << 407 << 8 << 233 << 27;
+        QTest::newRow("lblSpeedOfLight") << 540 << 42 << 183 << 25;
+        QTest::newRow("lblSpeedOfLightH") << 525 << 70 << 198 << 25;
+        QTest::newRow("lblPctSpeedOfLight") << 263 << 98 << 460 << 25;
+        // Wider than designed (139) so that "Short version" is not clipped in our face.
+        QTest::newRow("cbShort") << 32 << 98 << 146 << 29;
+        QTest::newRow("StaticText2") << 16 << 0 << 440 << 30;
+        QTest::newRow("rgCurrent") << 10 << 8 << 272 << 105;
+        QTest::newRow("cbCurrentTech") << 18 << 128 << 518 << 33;
+        QTest::newRow("cbTheoretical") << 18 << 129 << 518 << 33;
+        QTest::newRow("cbSF") << 18 << 128 << 518 << 33;
+        QTest::newRow("lblTime") << 490 << 0 << 234 << 32;
+        QTest::newRow("lblTimeDilated") << 492 << 24 << 234 << 32;
+        QTest::newRow("stAsterix1") << 736 << 24 << 21 << 17;
+        QTest::newRow("stPassengerTime") << 362 << 61 << 168 << 33;
+        QTest::newRow("Panel6") << 8 << 208 << 746 << 56;
+        QTest::newRow("StaticText3") << 8 << 6 << 480 << 30;
+        QTest::newRow("lblGenerations") << 587 << 6 << 130 << 26;
+        QTest::newRow("lblGenerationsDilated") << 517 << 30 << 200 << 28;
+        QTest::newRow("stAsterix2") << 728 << 34 << 21 << 17;
+        QTest::newRow("StaticText5") << 16 << 0 << 249 << 48;
+        QTest::newRow("rgSolarOrOuter") << 16 << 24 << 185 << 81;
+        QTest::newRow("cbSolar") << 17 << 117 << 348 << 33;
+        QTest::newRow("cbOuter") << 16 << 116 << 348 << 33;
+        QTest::newRow("lblTravelTime") << 433 << 24 << 290 << 25;
+        QTest::newRow("lblTravelTimeDilated") << 436 << 48 << 290 << 25;
+        QTest::newRow("stAsterix3") << 735 << 50 << 21 << 40;
+        QTest::newRow("Panel2") << 394 << 88 << 360 << 65;
+        QTest::newRow("StaticText6") << 10 << 17 << 129 << 41;
+        QTest::newRow("lblFarGenerations") << 128 << 8 << 206 << 25;
+        QTest::newRow("lblFarGenerationsDilated") << 66 << 32 << 268 << 25;
+        QTest::newRow("stAsterix4") << 341 << 34 << 21 << 17;
+        QTest::newRow("Button1") << 16 << 164 << 75 << 25;
+        QTest::newRow("Button2") << 96 << 164 << 59 << 25;
+        QTest::newRow("btnDIY") << 160 << 164 << 75 << 25;
+        QTest::newRow("imgRocket") << 562 << 32 << 170 << 170;
+        QTest::newRow("imgVoyager") << 560 << 43 << 176 << 112;
+        QTest::newRow("imgParkerSolarProbe") << 557 << 40 << 180 << 115;
+        QTest::newRow("imgCar") << 559 << 40 << 177 << 110;
+        QTest::newRow("imgPlane") << 560 << 56 << 176 << 90;
+        QTest::newRow("imgWormhole") << 559 << 54 << 180 << 112;
+        QTest::newRow("imgWarp") << 558 << 54 << 179 << 115;
+        QTest::newRow("imgSpaceship") << 561 << 67 << 168 << 80;
+        QTest::newRow("imgMoon") << 260 << -3 << 107 << 113;
+        QTest::newRow("imgSaturn") << 241 << 0 << 134 << 107;
+        QTest::newRow("imgPluto") << 255 << 1 << 109 << 108;
+        QTest::newRow("imgOrion") << 233 << 0 << 147 << 109;
+        QTest::newRow("imgLagoon") << 238 << 0 << 136 << 109;
+        QTest::newRow("imgLMC") << 237 << -3 << 136 << 109;
+        QTest::newRow("imgCentre") << 232 << 9 << 160 << 90;
+        QTest::newRow("imgAlpha") << 232 << 10 << 148 << 90;
+        QTest::newRow("imgAndromeda") << 237 << 1 << 139 << 106;
+        QTest::newRow("imgWhirlpool") << 246 << -4 << 129 << 111;
+    }
+
+    void windowDefinitionPlaces() {
+        ui::CreateWindowSet();
+        QTEST(Control(QString::fromLatin1(QTest::currentDataTag()))->x(), "left");
+        QTEST(Control(QString::fromLatin1(QTest::currentDataTag()))->y(), "top");
+        QTEST(Control(QString::fromLatin1(QTest::currentDataTag()))->width(), "width");
+        QTEST(Control(QString::fromLatin1(QTest::currentDataTag()))->height(), "height");
+    }
+
+    // Texts are bold with characters 19 pixels high; figures end at their label's right edge;
+    // maroon marks ordinary figures, olive passenger ones; pictures lie beneath everything else.
+    void windowDefinitionLooks() {
+        ui::CreateWindowSet();
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Farstride"));
+        QCOMPARE(Form1->minimumSize(), QSize(777, 657));
+        QCOMPARE(Form1->maximumSize(), QSize(777, 657));
+        QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QColor maroon(128, 0, 0);
+        const QColor olive(128, 128, 0);
+        for (QWidget* control : Form1->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (qobject_cast<QPushButton*>(control)) {
+                QVERIFY2(control->font().bold(), qPrintable(name));
+                continue;
+            }
+            const bool text =
+                qobject_cast<QLabel*>(control) || qobject_cast<platform::RadioGroup*>(control) ||
+                qobject_cast<platform::FixedList*>(control) || qobject_cast<QCheckBox*>(control);
+            if (text) {
+                QVERIFY2(control->font().bold(), qPrintable(name));
+                QCOMPARE(control->font().pixelSize(), 19);
+            }
+            const QColor colour = control->palette().color(QPalette::WindowText);
+            if (name.startsWith(QStringLiteral("lbl"))) {
+                QVERIFY2(static_cast<QLabel*>(control)->alignment() & Qt::AlignRight,
+                         qPrintable(name));
+                QCOMPARE(colour, name.endsWith(QStringLiteral("Dilated")) ? olive : maroon);
+            } else if (name.startsWith(QStringLiteral("st"))) {
+                QCOMPARE(colour, olive);
+            } else if (text) {
+                QVERIFY2(colour != olive && colour != maroon, qPrintable(name));
+            }
+        }
+        for (const char* panel : {"Panel3", "Panel4"}) {
+            bool pastPictures = false;
+            for (const QObject* child : Control(QString::fromLatin1(panel))->children()) {
+                const bool picture = qobject_cast<const platform::StretchedPicture*>(child);
+                QVERIFY2(!(picture && pastPictures), qPrintable(child->objectName()));
+                pastPictures = pastPictures || !picture;
+            }
+        }
+        QCOMPARE(Control<platform::Panel>(QStringLiteral("Panel5"))->BevelWidth(), 3);
+        QVERIFY(Control<platform::Panel>(QStringLiteral("Panel6"))->InnerBevel());
+        QVERIFY(Control<platform::Panel>(QStringLiteral("Panel2"))->InnerBevel());
+        QCOMPARE(Control<platform::StretchedPicture>(QStringLiteral("imgCar"))->Picture(),
+                 QStringLiteral(":/pictures/main/imgCar.jpg"));
+        QVERIFY(Control<platform::StretchedPicture>(QStringLiteral("imgWhirlpool"))->IsLoaded());
     }
 
     void splashCoversTheMainWindowUntilClicked() {
