@@ -39,13 +39,10 @@ void TForm1::rgSolarOrOuterClick() {
 
 // Current technology is selected exactly while its list is shown; it has no passenger time.
 void TForm1::cbSolarChange() {
-    HideDestinationPictures();
-    const auto journey =
-        JourneyTimes(m_travelState, DestinationKind::SolarSystem, ui->cbSolar->ItemIndex());
+    const auto journey = ShowJourney(DestinationKind::SolarSystem, ui->cbSolar->ItemIndex());
     if (!journey)
         return;
-    ShowPicture(journey->Picture);
-    const TravelState& figures = journey->Figures;
+    const TravelState& figures = *journey;
     const bool currentTechnology = IsShown(ui->cbCurrentTech);
     if (currentTechnology)
         SetText(ui->lblTravelTime, figures.Years <= LongestDurationYears
@@ -61,13 +58,10 @@ void TForm1::cbSolarChange() {
 }
 
 void TForm1::cbOuterChange() {
-    HideDestinationPictures();
-    const auto journey =
-        JourneyTimes(m_travelState, DestinationKind::OuterSpace, ui->cbOuter->ItemIndex());
+    const auto journey = ShowJourney(DestinationKind::OuterSpace, ui->cbOuter->ItemIndex());
     if (!journey)
         return;
-    ShowPicture(journey->Picture);
-    const TravelState& figures = journey->Figures;
+    const TravelState& figures = *journey;
     // Whatever the class: with current technology the ordinary time is always far more than ten
     // years longer than the stale passenger time, so it comes out in whole years.
     ShowTimePair(figures.Years, figures.YearsDilated, TimePairThresholdYears, ui->lblTravelTime,
@@ -76,6 +70,15 @@ void TForm1::cbOuterChange() {
         {ui->lblTravelTimeDilated, ui->stAsterix3, ui->lblFarGenerationsDilated, ui->stAsterix4},
         !IsShown(ui->cbCurrentTech));
     ShowJourneyGenerations(figures);
+}
+
+std::optional<TravelState> TForm1::ShowJourney(DestinationKind kind, int entry) {
+    HideDestinationPictures();
+    const auto journey = JourneyTimes(m_travelState, kind, entry);
+    if (!journey)
+        return std::nullopt;
+    ShowPicture(journey->Picture);
+    return journey->Figures;
 }
 
 // Both are written even while the passenger one is hidden.

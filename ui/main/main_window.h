@@ -1,10 +1,13 @@
 // The main window: the light-year, transport and destination panels.
 #pragma once
 
+#include "core/destinations.h"
+#include "core/transport.h"
 #include "core/travel_state.h"
 #include "platform/form.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -46,6 +49,9 @@ private:
     void cbCurrentTechChange();
     void cbTheoreticalChange();
     void cbSFChange();
+    // What the two faster classes share before writing their times: picture and speed line.
+    // Nothing when the list has no selection.
+    std::optional<TravelState> ShowFasterTransport(TransportClass transportClass, int entry);
     // What the two faster classes share once their times are written.
     void ShowPassengerTransport(const TravelState& perLightYear);
 
@@ -53,6 +59,9 @@ private:
     void rgSolarOrOuterClick();
     void cbSolarChange();
     void cbOuterChange();
+    // Hides the other destination pictures, shows the entry's and gives the journey's figures;
+    // nothing when the list has no selection.
+    std::optional<TravelState> ShowJourney(DestinationKind kind, int entry);
     void ShowJourneyGenerations(const TravelState& journey);
 
     // Buttons

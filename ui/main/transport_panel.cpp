@@ -62,33 +62,35 @@ void TForm1::cbCurrentTechChange() {
 }
 
 void TForm1::cbTheoreticalChange() {
-    HideTransportPictures();
-    const auto figures =
-        TransportTimes(TransportClass::Theoretical, ui->cbTheoretical->ItemIndex());
-    if (!figures)
+    const auto perLightYear =
+        ShowFasterTransport(TransportClass::Theoretical, ui->cbTheoretical->ItemIndex());
+    if (!perLightYear)
         return;
-    ShowPicture(figures->Picture);
-    ShowPctSpeedOfLight();
-    ui->lblPctSpeedOfLight->show();
-    const TravelState perLightYear = TravelStateOf(*figures);
-    ShowTimePair(perLightYear.Years, perLightYear.YearsDilated, TimePairThresholdYears, ui->lblTime,
-                 ui->lblTimeDilated);
-    ShowPassengerTransport(perLightYear);
+    ShowTimePair(perLightYear->Years, perLightYear->YearsDilated, TimePairThresholdYears,
+                 ui->lblTime, ui->lblTimeDilated);
+    ShowPassengerTransport(*perLightYear);
 }
 
 void TForm1::cbSFChange() {
-    HideTransportPictures();
-    const auto figures = TransportTimes(TransportClass::ScienceFiction, ui->cbSF->ItemIndex());
-    if (!figures)
+    const auto perLightYear =
+        ShowFasterTransport(TransportClass::ScienceFiction, ui->cbSF->ItemIndex());
+    if (!perLightYear)
         return;
+    // Always durations: no science-fiction journey of one light year takes even a year.
+    SetText(ui->lblTime, FormatDuration(perLightYear->Years));
+    SetText(ui->lblTimeDilated, FormatDuration(perLightYear->YearsDilated));
+    ShowPassengerTransport(*perLightYear);
+}
+
+std::optional<TravelState> TForm1::ShowFasterTransport(TransportClass transportClass, int entry) {
+    HideTransportPictures();
+    const auto figures = TransportTimes(transportClass, entry);
+    if (!figures)
+        return std::nullopt;
     ShowPicture(figures->Picture);
     ShowPctSpeedOfLight();
     ui->lblPctSpeedOfLight->show();
-    const TravelState perLightYear = TravelStateOf(*figures);
-    // Always durations: no science-fiction journey of one light year takes even a year.
-    SetText(ui->lblTime, FormatDuration(perLightYear.Years));
-    SetText(ui->lblTimeDilated, FormatDuration(perLightYear.YearsDilated));
-    ShowPassengerTransport(perLightYear);
+    return TravelStateOf(*figures);
 }
 
 void TForm1::ShowPassengerTransport(const TravelState& perLightYear) {
