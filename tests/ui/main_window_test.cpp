@@ -105,6 +105,12 @@ QString Shows(const char* label) {
     return Shown(label) ? Text(label) : QStringLiteral("hidden");
 }
 
+// Whether a label's text fits its fixed width, so that no figure is cut off on screen.
+bool Fits(const char* name) {
+    const QLabel* label = Control<QLabel>(QString::fromLatin1(name));
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
+}
+
 // Every label of the window with its text, to tell that an action changed nothing.
 QStringList AllLabelTexts() {
     QStringList texts;
@@ -469,6 +475,9 @@ private slots:
         QTEST(Shows("lblGenerations"), "generations");
         QTEST(Shows("lblGenerationsDilated"), "generationsDilated");
         QTEST(ShownPicture(TransportPictures), "picture");
+        for (const char* label :
+             {"lblTime", "lblTimeDilated", "lblGenerations", "lblGenerationsDilated"})
+            QVERIFY2(Fits(label), label);
         const bool passenger = timeDilated != QStringLiteral("hidden");
         for (const char* marker : {"stAsterix1", "stPassengerTime", "stAsterix2"})
             QCOMPARE(Shown(marker), passenger);
@@ -481,6 +490,8 @@ private slots:
             for (const bool inWords : {false, true}) {
                 SetShortVersion(inWords);
                 lines << Shows("lblPctSpeedOfLight");
+                for (const char* label : {"lblDistance", "lblSpeedOfLightH", "lblPctSpeedOfLight"})
+                    QVERIFY2(Fits(label), label);
             }
         }
         QCOMPARE(lines, speedLines);
@@ -557,6 +568,9 @@ private slots:
         QTEST(Shows("lblFarGenerations"), "generations");
         QTEST(Shows("lblFarGenerationsDilated"), "generationsDilated");
         QTEST(ShownPicture(DestinationPictures), "picture");
+        for (const char* label : {"lblTravelTime", "lblTravelTimeDilated", "lblFarGenerations",
+                                  "lblFarGenerationsDilated"})
+            QVERIFY2(Fits(label), label);
         const bool passenger = timeDilated != QStringLiteral("hidden");
         for (const char* marker : {"stAsterix3", "stAsterix4"})
             QCOMPARE(Shown(marker), passenger);
