@@ -3,6 +3,7 @@
 #include "answerers.h"
 #include "platform/application.h"
 #include "platform/panel.h"
+#include "platform/stretched_picture.h"
 #include "ui/auxiliary/notes_texts.h"
 #include "ui/auxiliary/notes_window.h"
 
@@ -304,8 +305,9 @@ private slots:
         QFETCH(QString, below);
         OpenNotes([&] {
             ClickTab(tab);
-            const auto* image = Form3->findChild<QWidget*>(picture);
+            auto* image = Form3->findChild<platform::StretchedPicture*>(picture);
             QVERIFY(image->isVisible());
+            QVERIFY(image->IsLoaded());
             QVERIFY(LastTextBottom(Memo(above)) <= image->y());
             QVERIFY(image->geometry().bottom() < Memo(below)->y());
         });
