@@ -50,14 +50,13 @@ QStringList VisiblePanels() {
     return names;
 }
 
-// The bottom of a memo's last line of text, in its parent's coordinates.
-int LastTextBottom(const QTextEdit* memo) {
+// The bottom of a memo's last line of text, in its viewport.
+qreal LastTextBottom(const QTextEdit* memo) {
     const QTextDocument* document = memo->document();
     QTextBlock block = document->lastBlock();
     while (block.isValid() && block.text().isEmpty())
         block = block.previous();
-    const qreal bottom = document->documentLayout()->blockBoundingRect(block).bottom();
-    return memo->viewport()->mapToParent(QPoint(0, qCeil(bottom))).y() + memo->y();
+    return document->documentLayout()->blockBoundingRect(block).bottom();
 }
 
 // Opens the notes window as the main window's Notes button does; the user acts while it is open.
@@ -258,7 +257,7 @@ private slots:
             const QTextEdit* box = Memo(memo);
             QVERIFY(box->isVisible());
             QCOMPARE(box->width(), Main->width() - 2);
-            QVERIFY2(LastTextBottom(box) <= box->y() + box->height(),
+            QVERIFY2(LastTextBottom(box) <= box->viewport()->height(),
                      qPrintable(QString::number(LastTextBottom(box))));
         });
     }
@@ -297,7 +296,7 @@ private slots:
             << 2 << QStringLiteral("Image3") << QStringLiteral("Memo3") << QStringLiteral("Memo4");
     }
 
-    // Memos are drawn over pictures, so a picture must clear the text above it and the box below.
+    // Text boxes are drawn over pictures, so a picture must clear the boxes above and below it.
     void picturesSitBetweenTheirParagraphs() {
         QFETCH(int, tab);
         QFETCH(QString, picture);
@@ -308,7 +307,7 @@ private slots:
             auto* image = Form3->findChild<platform::StretchedPicture*>(picture);
             QVERIFY(image->isVisible());
             QVERIFY(image->IsLoaded());
-            QVERIFY(LastTextBottom(Memo(above)) <= image->y());
+            QVERIFY(Memo(above)->geometry().bottom() < image->y());
             QVERIFY(image->geometry().bottom() < Memo(below)->y());
         });
     }

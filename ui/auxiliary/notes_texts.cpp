@@ -37,7 +37,7 @@ constexpr Line kMemo6[] = {
     u"space travel really is, as it is portrayed in popular space operas.",
 };
 
-// Tab " Time Dilation", above the formula: the empty lines at the end leave room for it.
+// Tab " Time Dilation", above the formula, which the closing empty lines lead into.
 constexpr Line kMemo1[] = {
     u"Time dilation is the shortening of time that someone travelling at speed ",
     u"experiences, compared with a person at rest. It only becomes really noticeable ",
