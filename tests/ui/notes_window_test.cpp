@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace farstride;
+using namespace farstride::ui;
 using platform::App;
 
 namespace {

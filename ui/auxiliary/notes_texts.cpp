@@ -2,7 +2,7 @@
 // window's width, each line but a paragraph's last ending with a space.
 #include "notes_texts.h"
 
-namespace farstride {
+namespace farstride::ui {
 namespace {
 
 using Line = std::u16string_view;
@@ -154,4 +154,4 @@ std::span<const MemoText> NotesTexts() {
     return kTexts;
 }
 
-} // namespace farstride
+} // namespace farstride::ui

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace farstride {
+namespace farstride::ui {
 
 // One text box of the notes window and its lines; each line begins a new line in the box, which
 // wraps it further only if the box is too narrow.
@@ -16,4 +16,4 @@ struct MemoText {
 // Every text box of the notes window with its lines, in the order of the tabs.
 std::span<const MemoText> NotesTexts();
 
-} // namespace farstride
+} // namespace farstride::ui

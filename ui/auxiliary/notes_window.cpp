@@ -9,7 +9,7 @@
 
 #include <iterator>
 
-namespace farstride {
+namespace farstride::ui {
 
 TForm3* Form3 = nullptr;
 
@@ -76,4 +76,4 @@ void TForm3::TabControl1Change() {
         (ui.get()->*kTabs[index].panel)->show();
 }
 
-} // namespace farstride
+} // namespace farstride::ui

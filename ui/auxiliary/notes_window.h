@@ -5,11 +5,11 @@
 
 #include <memory>
 
-namespace farstride {
-
 namespace Ui {
 class TForm3;
 }
+
+namespace farstride::ui {
 
 // Each showing places the window over the main window, with its size, and shows the panel of the
 // selected tab. The window lives for the whole run, so it reopens on the tab last chosen.
@@ -31,4 +31,4 @@ private:
 
 extern TForm3* Form3;
 
-} // namespace farstride
+} // namespace farstride::ui
