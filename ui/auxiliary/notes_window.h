@@ -1,4 +1,4 @@
-// The notes window: explanations of the assumptions, formulas and units.
+// The notes window: five tabs of explanations, shown modally over the main window.
 #pragma once
 
 #include "platform/form.h"
@@ -11,7 +11,8 @@ class TForm3;
 
 namespace farstride::ui {
 
-// Shown modally by the main window's Notes button, over the main window.
+// Each showing places the window over the main window, with its size, and shows the panel of the
+// selected tab. The window lives for the whole run, so it reopens on the tab last chosen.
 class TForm3 : public platform::Form {
     Q_OBJECT
 
@@ -23,6 +24,8 @@ protected:
     void FormShow() override;
 
 private:
+    void TabControl1Change();
+
     std::unique_ptr<Ui::TForm3> ui;
 };
 
