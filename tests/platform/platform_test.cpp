@@ -79,6 +79,25 @@ private slots:
         QCOMPARE(clicks.count(), 2);
     }
 
+    void radioGroupFillsColumnsTopToBottom() {
+        RadioGroup group;
+        group.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        group.SetColumns(2);
+        group.resize(200, 80);
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        const auto buttons = group.findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(buttons[0]->x(), buttons[1]->x());
+        QVERIFY(buttons[0]->y() < buttons[1]->y());
+        QVERIFY(buttons[2]->x() > buttons[0]->x());
+        QCOMPARE(buttons[2]->y(), buttons[0]->y());
+
+        group.SetColumns(1);
+        QTRY_VERIFY(buttons[1]->y() < buttons[2]->y());
+        QCOMPARE(buttons[2]->x(), buttons[0]->x());
+    }
+
     void fixedListReportsUserChangesOnly() {
         FixedList list;
         list.addItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
