@@ -25,12 +25,14 @@ public:
     bool namedBeforeCreation = false;
     int shows = 0;
     bool allowClose = true;
+    int closes = 0;
 
     void FormCreate() override { namedBeforeCreation = (Probe == this); }
 
 protected:
     void FormShow() override { ++shows; }
     bool FormCloseQuery() override { return allowClose; }
+    void FormClose() override { ++closes; }
 };
 
 class SecondForm : public Form {};
@@ -162,11 +164,13 @@ private slots:
         Probe->close();
         QVERIFY(Probe->isVisible());
         QVERIFY(!App().Terminated());
+        QCOMPARE(Probe->closes, 0);
 
         Probe->allowClose = true;
         Probe->close();
         QVERIFY(!Probe->isVisible());
         QVERIFY(App().Terminated());
+        QCOMPARE(Probe->closes, 1);
     }
 
     void messagesGoThroughThePresenter() {
