@@ -11,6 +11,10 @@ namespace farstride {
 // The unit a distance is typed in, in the order of the distance unit group's items.
 enum class JourneyUnit { Kilometers, Miles, LightYears };
 
+constexpr JourneyUnit JourneyUnitOf(DistanceUnit unit) {
+    return unit == DistanceUnit::Miles ? JourneyUnit::Miles : JourneyUnit::Kilometers;
+}
+
 // Why typed numbers give no journey.
 enum class NoJourney {
     // An input is zero: there is nothing to compute, and nothing needs saying.

@@ -14,24 +14,9 @@ constexpr double TimePairThresholdYears = 10.0;
 // Below this many years a current-technology journey is written as a duration.
 constexpr double DurationBelowYears = 10.0;
 
-std::string DistanceWord(JourneyUnit unit) {
-    switch (unit) {
-    case JourneyUnit::Kilometers:
-        break;
-    case JourneyUnit::Miles:
-        return "miles";
-    case JourneyUnit::LightYears:
-        return "light years";
-    }
-    return "kilometers";
-}
-
-JourneyUnit JourneyUnitOf(DistanceUnit unit) {
-    return unit == DistanceUnit::Miles ? JourneyUnit::Miles : JourneyUnit::Kilometers;
-}
-
-std::string SpeedWord(DistanceUnit unit) {
-    return unit == DistanceUnit::Miles ? "mph" : "kph";
+// A unit word after a number.
+std::string Unit(std::string_view word) {
+    return " " + std::string(word);
 }
 
 NumberPattern PatternOf(LengthDecimals decimals) {
@@ -60,11 +45,27 @@ DiyJourneyTexts FastTexts(std::string sentence, const FastFigures& figures, Dist
             FormatGenerations(figures.PassengerGenerations, NumberPattern::Whole, format),
             FormatNumber(NumberPattern::Whole, static_cast<long double>(figures.RoundedSpeed),
                          format) +
-                " " + SpeedWord(speedUnit)},
+                Unit(SpeedWord(speedUnit))},
         std::nullopt};
 }
 
 } // namespace
+
+std::string_view DistanceWord(JourneyUnit unit) {
+    switch (unit) {
+    case JourneyUnit::Kilometers:
+        break;
+    case JourneyUnit::Miles:
+        return "miles";
+    case JourneyUnit::LightYears:
+        return "light years";
+    }
+    return "kilometers";
+}
+
+std::string_view SpeedWord(DistanceUnit unit) {
+    return unit == DistanceUnit::Miles ? "mph" : "kph";
+}
 
 DiyJourneyOutcome CurrentTechnologyJourneyText(double speedPerHour, double distance,
                                                DistanceUnit unit, const UserNumberFormat& format) {
@@ -73,9 +74,9 @@ DiyJourneyOutcome CurrentTechnologyJourneyText(double speedPerHour, double dista
         return *refusal;
     const auto& figures = std::get<CurrentTechnologyFigures>(journey);
     return DiyJourneyTexts{
-        "At " + FormatNumber(NumberPattern::Whole, speedPerHour, format) + " " + SpeedWord(unit) +
-            " a journey of " + FormatNumber(NumberPattern::Whole, distance, format) + " " +
-            DistanceWord(JourneyUnitOf(unit)) + " will take",
+        "At " + FormatNumber(NumberPattern::Whole, speedPerHour, format) + Unit(SpeedWord(unit)) +
+            " a journey of " + FormatNumber(NumberPattern::Whole, distance, format) +
+            Unit(DistanceWord(JourneyUnitOf(unit))) + " will take",
         figures.Years < DurationBelowYears ? FormatDuration(figures.Years, format)
                                            : FormatWholeYears(figures.Years, format),
         FormatGenerations(figures.Generations, NumberPattern::Whole, format), std::nullopt,
@@ -90,7 +91,7 @@ DiyJourneyOutcome TheoreticalJourneyText(double percentage, double distance, Jou
     constexpr auto typed = NumberPattern::UpToFiveDecimals;
     return FastTexts(
         "At " + FormatNumber(typed, percentage, format) + "% of the speed of light a journey of " +
-            FormatNumber(typed, distance, format) + " " + DistanceWord(unit) + " will take",
+            FormatNumber(typed, distance, format) + Unit(DistanceWord(unit)) + " will take",
         std::get<FastFigures>(journey), speedUnit, format);
 }
 
@@ -105,11 +106,11 @@ DiyJourneyOutcome ScienceFictionJourneyText(double multiple, double percentage, 
     DiyJourneyTexts texts = FastTexts(
         "At a speed equivalent to " + FormatNumber(typed, multiple, format) + " x " +
             FormatNumber(typed, percentage, format) + "% of the speed of light a journey of " +
-            FormatNumber(typed, distance, format) + " " + DistanceWord(unit) + " will take",
+            FormatNumber(typed, distance, format) + Unit(DistanceWord(unit)) + " will take",
         figures.Journey, speedUnit, format);
     texts.WormholeLength =
-        FormatNumber(PatternOf(figures.Wormhole.Decimals), figures.Wormhole.Length, format) + " " +
-        DistanceWord(figures.Wormhole.Unit);
+        FormatNumber(PatternOf(figures.Wormhole.Decimals), figures.Wormhole.Length, format) +
+        Unit(DistanceWord(figures.Wormhole.Unit));
     return texts;
 }
 

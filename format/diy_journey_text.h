@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace farstride {
@@ -30,6 +31,11 @@ struct DiyJourneyTexts {
 };
 
 using DiyJourneyOutcome = std::variant<NoJourney, DiyJourneyTexts>;
+
+// "kilometers", "miles" or "light years".
+std::string_view DistanceWord(JourneyUnit unit);
+// "kph" or "mph".
+std::string_view SpeedWord(DistanceUnit unit);
 
 // A speed per hour and a distance in kilometres or miles, both written as whole numbers; the
 // time as a duration below ten years, else in whole years.
