@@ -5,6 +5,7 @@
 #include "answerers.h"
 #include "format/number_format.h"
 #include "platform/application.h"
+#include "platform/radio_group.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -463,6 +464,294 @@ private slots:
         QCOMPARE(boxes, 1);
         QCOMPARE(edit->text(), QStringLiteral("8"));
         QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    void calculationFillsTheResults_data() {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<int>("kind");
+        // The item of the kind's unit group, and of the reported speed's.
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("reported");
+        // Speed per hour, percentage or the science-fiction percentage; then multiple, distance.
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("multiple");
+        QTest::addColumn<QString>("distance");
+        // Sentence, journey time, generations; passenger time and generations and speed (empty:
+        // hidden); wormhole length (empty: hidden).
+        QTest::addColumn<QStringList>("labels");
+
+        const QString none;
+        const QString one = QStringLiteral("Just this one");
+        const auto current = [&](const char* name, int unit, const char* speed,
+                                 const char* distance, const QStringList& labels) {
+            QTest::newRow(name) << false << 0 << unit << 0 << QString::fromLatin1(speed) << none
+                                << QString::fromLatin1(distance)
+                                << (labels + QStringList{none, none, none, none});
+        };
+        current("worked_example_current", 0, "1000", "1000000000",
+                {QStringLiteral("At 1,000 kph a journey of 1,000,000,000 kilometers will take"),
+                 QStringLiteral("114 years"), QStringLiteral("5")});
+        current("current_in_miles", 1, "1000", "1000000000",
+                {QStringLiteral("At 1,000 mph a journey of 1,000,000,000 miles will take"),
+                 QStringLiteral("114 years"), QStringLiteral("5")});
+        current("ten_years_in_whole_years", 0, "1", "87660",
+                {QStringLiteral("At 1 kph a journey of 87,660 kilometers will take"),
+                 QStringLiteral("10 years"), one});
+        current("under_ten_years_as_duration", 0, "1", "86783.4",
+                {QStringLiteral("At 1 kph a journey of 86,783 kilometers will take"),
+                 QStringLiteral("9 : 10 : 24  Y:M:D"), one});
+        current("one_and_a_half_generations", 0, "1", "328725",
+                {QStringLiteral("At 1 kph a journey of 328,725 kilometers will take"),
+                 QStringLiteral("38 years"), QStringLiteral("2")});
+        current("two_and_a_half_generations", 0, "1", "547875",
+                {QStringLiteral("At 1 kph a journey of 547,875 kilometers will take"),
+                 QStringLiteral("63 years"), QStringLiteral("2")});
+        current("half_a_generation", 0, "1", "109575",
+                {QStringLiteral("At 1 kph a journey of 109,575 kilometers will take"),
+                 QStringLiteral("13 years"), one});
+        current("three_and_a_half_generations", 0, "1", "767025",
+                {QStringLiteral("At 1 kph a journey of 767,025 kilometers will take"),
+                 QStringLiteral("88 years"), QStringLiteral("4")});
+
+        const QString proxima =
+            QStringLiteral("At 50% of the speed of light a journey of 4.24 light years will take");
+        QTest::newRow("worked_example_theoretical")
+            << false << 1 << 2 << 0 << QStringLiteral("50") << none << QStringLiteral("4.24")
+            << QStringList{proxima, QStringLiteral("8 :   5 : 23  Y:M:D"),
+                           one,     QStringLiteral("7 :   4 :   3  Y:M:D"),
+                           one,     QStringLiteral("539,626,424 kph"),
+                           none};
+        QTest::newRow("worked_example_theoretical_mph")
+            << false << 1 << 2 << 1 << QStringLiteral("50") << none << QStringLiteral("4.24")
+            << QStringList{proxima, QStringLiteral("8 :   5 : 23  Y:M:D"),
+                           one,     QStringLiteral("7 :   4 :   3  Y:M:D"),
+                           one,     QStringLiteral("335,308,313 mph"),
+                           none};
+        QTest::newRow("theoretical_comma_format")
+            << true << 1 << 0 << 0 << QStringLiteral("99,5") << none << QStringLiteral("1234,5")
+            << QStringList{QStringLiteral("At 99,5% of the speed of light a journey of 1.234,5 "
+                                          "kilometers will take"),
+                           QStringLiteral("0 :   0 :   1  H:M:S"),
+                           one,
+                           QStringLiteral("0 :   0 :   1  H:M:S"),
+                           one,
+                           QStringLiteral("1.073.856.585 kph"),
+                           none};
+
+        const auto fiction = [&](const char* name, int unit, int reported, const char* multiple,
+                                 const char* distance, const QStringList& labels) {
+            QTest::newRow(name) << false << 2 << unit << reported << QStringLiteral("99")
+                                << QString::fromLatin1(multiple) << QString::fromLatin1(distance)
+                                << labels;
+        };
+        const QString andromeda = QStringLiteral(
+            "At a speed equivalent to %1 x 99% of the speed of light a journey of 2,500,000 light "
+            "years will take");
+        fiction("worked_example_fiction", 2, 0, "1000", "2500000",
+                {andromeda.arg(QStringLiteral("1,000")), QStringLiteral("2,525 years"),
+                 QStringLiteral("101"), QStringLiteral("356 years"), QStringLiteral("14"),
+                 QStringLiteral("1,068,460,320 kph"), QStringLiteral("2,500 light years")});
+        fiction("smaller_multiple_longer_time_same_speed", 2, 0, "10", "2500000",
+                {andromeda.arg(QStringLiteral("10")), QStringLiteral("252,525 years"),
+                 QStringLiteral("10,101"), QStringLiteral("35,623 years"), QStringLiteral("1,425"),
+                 QStringLiteral("1,068,460,320 kph"), QStringLiteral("250,000 light years")});
+        const QString proximaFiction =
+            QStringLiteral("At a speed equivalent to 1,000 x 99% of the speed of light a journey "
+                           "of 4.24 light years will take");
+        fiction("short_wormhole_in_kilometers", 2, 0, "1000", "4.24",
+                {proximaFiction, QStringLiteral("1 : 13 : 37  D:H:M"), one,
+                 QStringLiteral("5 : 18 : 25  H:M:S"), one, QStringLiteral("1,068,460,320 kph"),
+                 QStringLiteral("40,113,497,204 kilometers")});
+        fiction("short_wormhole_in_miles", 2, 1, "1000", "4.24",
+                {proximaFiction, QStringLiteral("1 : 13 : 37  D:H:M"), one,
+                 QStringLiteral("5 : 18 : 25  H:M:S"), one, QStringLiteral("663,910,461 mph"),
+                 QStringLiteral("24,925,371,493 miles")});
+        fiction("wormhole_raised_to_ten_thousandth", 0, 0, "100000", "1",
+                {QStringLiteral("At a speed equivalent to 100,000 x 99% of the speed of light a "
+                                "journey of 1 kilometers will take"),
+                 QStringLiteral("0 :   0 :   1  H:M:S"), one,
+                 QStringLiteral("0 :   0 :   1  H:M:S"), one, QStringLiteral("1,068,460,320 kph"),
+                 QStringLiteral("0.0001 kilometers")});
+        fiction("tenth_light_year_stays", 2, 1, "10", "1",
+                {QStringLiteral("At a speed equivalent to 10 x 99% of the speed of light a "
+                                "journey of 1 light years will take"),
+                 QStringLiteral("1 :   6 : 11  M:D:H"), one, QStringLiteral("5 :   5 :   9  D:H:M"),
+                 one, QStringLiteral("663,910,461 mph"), QStringLiteral("0.1 light years")});
+        fiction("one_kilometer_in_miles_choice", 0, 1, "3", "3",
+                {QStringLiteral("At a speed equivalent to 3 x 99% of the speed of light a journey "
+                                "of 3 kilometers will take"),
+                 QStringLiteral("0 :   0 :   1  H:M:S"), one,
+                 QStringLiteral("0 :   0 :   1  H:M:S"), one, QStringLiteral("663,910,461 mph"),
+                 QStringLiteral("1 kilometers")});
+    }
+
+    void calculationFillsTheResults() {
+        QFETCH(bool, comma);
+        QFETCH(int, kind);
+        QFETCH(int, unit);
+        QFETCH(int, reported);
+        QFETCH(QString, speed);
+        QFETCH(QString, multiple);
+        QFETCH(QString, distance);
+        QFETCH(QStringList, labels);
+        UseFormat(comma ? CommaFormat : PointFormat);
+        Open();
+        // A science-fiction journey first, so that the wormhole line must be hidden for others.
+        Pick("RadioGroup1", 2);
+        TypeOver(Edit("Edit3"), QStringLiteral("2"));
+        TypeOver(Edit("Edit4"), QStringLiteral("9"));
+        TypeOver(Edit("Edit5"), QStringLiteral("9"));
+        Calculate();
+        QVERIFY(Control("lblWormholeLength")->isVisible());
+
+        if (kind != 2)
+            Pick("RadioGroup1", kind);
+        Pick(kind == 0 ? "RadioGroup2" : "RadioGroup3", unit);
+        TypeOver(Edit(kind == 0 ? "Edit1" : kind == 1 ? "Edit2" : "Edit4"), speed);
+        if (kind == 2)
+            TypeOver(Edit("Edit3"), multiple);
+        TypeOver(Edit("Edit5"), distance);
+        Calculate();
+        if (reported != 0)
+            Pick("rgKorM", reported);
+
+        QVERIFY(ResultsShown());
+        QCOMPARE(LabelText("lblResultTime"), labels[0]);
+        QCOMPARE(LabelText("lblJourneyTime"), labels[1]);
+        QCOMPARE(LabelText("lblJourneyGens"), labels[2]);
+        QVERIFY(Control("lblJourneyGens")->isVisible());
+        const bool fast = !labels[3].isEmpty();
+        for (const char* name :
+             {"lblResultPassengers", "lblPassengerTime", "lblPassengerGens", "pnlSpeed"})
+            QVERIFY2(Control(name)->isVisible() == fast, name);
+        if (fast) {
+            QCOMPARE(LabelText("lblPassengerTime"), labels[3]);
+            QCOMPARE(LabelText("lblPassengerGens"), labels[4]);
+            QCOMPARE(LabelText("lblSpeed"), labels[5]);
+        }
+        const bool wormhole = !labels[6].isEmpty();
+        QCOMPARE(Control("stLength")->isVisible(), wormhole);
+        QCOMPARE(Control("lblWormholeLength")->isVisible(), wormhole);
+        if (wormhole)
+            QCOMPARE(LabelText("lblWormholeLength"), labels[6]);
+    }
+
+    void calculatingWithAZeroChangesNothingButTheWormholeLine() {
+        Open();
+        MessageAnswerer answerer;
+        Calculate();
+        QVERIFY(ResultsHidden());
+
+        Pick("RadioGroup1", 2);
+        TypeOver(Edit("Edit3"), QStringLiteral("10"));
+        TypeOver(Edit("Edit4"), QStringLiteral("99"));
+        TypeOver(Edit("Edit5"), QStringLiteral("1"));
+        Calculate();
+        const QString time = LabelText("lblJourneyTime");
+        TypeOver(Edit("Edit3"), QStringLiteral("0"));
+        QVERIFY(ResultsHidden());
+        Calculate();
+        QVERIFY(ResultsHidden());
+        QVERIFY(!Control("lblWormholeLength")->isVisible());
+        QCOMPARE(LabelText("lblJourneyTime"), time);
+    }
+
+    void reportedUnitRecalculatesWithTheFieldsAsTheyStand() {
+        Open();
+        CalculateHalfLightSpeed();
+        TypeOver(Edit("Edit2"), QStringLiteral("10"));
+        QCOMPARE(LabelText("lblSpeed"), QStringLiteral("539,626,424 kph"));
+        Pick("rgKorM", 1);
+        QCOMPARE(LabelText("lblSpeed"), QStringLiteral("67,061,663 mph"));
+        QCOMPARE(
+            LabelText("lblResultTime"),
+            QStringLiteral("At 10% of the speed of light a journey of 4.24 light years will take"));
+    }
+
+    void journeysThatCannotBeShownAreExplained_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("message");
+        const QString negative =
+            QStringLiteral("A journey cannot be calculated from negative numbers.\rEnter a speed "
+                           "and a distance greater than zero.");
+        const QString tooLarge =
+            QStringLiteral("The results of this journey are too large to be shown.\rEnter a "
+                           "shorter distance or a higher speed.");
+        QTest::newRow("negative_speed")
+            << 0 << QStringList{QStringLiteral("-5"), {}, {}, {}, QStringLiteral("9")} << negative;
+        QTest::newRow("negative_distance")
+            << 0 << QStringList{QStringLiteral("5"), {}, {}, {}, QStringLiteral("-9")} << negative;
+        QTest::newRow("negative_percentage")
+            << 1 << QStringList{{}, QStringLiteral("-150"), {}, {}, QStringLiteral("9")}
+            << negative;
+        QTest::newRow("negative_multiple")
+            << 2
+            << QStringList{{}, {}, QStringLiteral("-2"), QStringLiteral("99"), QStringLiteral("9")}
+            << negative;
+        QTest::newRow("negative_fiction_percentage")
+            << 2
+            << QStringList{{}, {}, QStringLiteral("2"), QStringLiteral("-.5"), QStringLiteral("9")}
+            << negative;
+        QTest::newRow("time_beyond_any_count")
+            << 0 << QStringList{QStringLiteral("1e-300"), {}, {}, {}, QStringLiteral("1e300")}
+            << tooLarge;
+        QTest::newRow("tiny_percentage")
+            << 1 << QStringList{{}, QStringLiteral("1e-300"), {}, {}, QStringLiteral("1e10")}
+            << tooLarge;
+        QTest::newRow("distance_beyond_double_in_km")
+            << 1 << QStringList{{}, QStringLiteral("50"), {}, {}, QStringLiteral("1e300")}
+            << tooLarge;
+        QTest::newRow("tiny_multiple") << 2
+                                       << QStringList{{},
+                                                      {},
+                                                      QStringLiteral("1e-300"),
+                                                      QStringLiteral("99"),
+                                                      QStringLiteral("1")}
+                                       << tooLarge;
+    }
+
+    void journeysThatCannotBeShownAreExplained() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        Open();
+        // A journey of the kind on display, then the row's numbers in its fields.
+        Pick("RadioGroup1", kind);
+        const QStringList valid{QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("2"),
+                                QStringLiteral("99"), QStringLiteral("9")};
+        const auto fieldAt = [](qsizetype i) {
+            return Edit(qPrintable(QStringLiteral("Edit%1").arg(i + 1)));
+        };
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fieldAt(i)->isVisible())
+                TypeOver(fieldAt(i), valid[i]);
+        Calculate();
+        QVERIFY(ResultsShown());
+        // Pasted, as typing would pass through texts such as "-" and "1e".
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (fields[i].isEmpty())
+                continue;
+            QApplication::clipboard()->setText(fields[i]);
+            QTest::mouseClick(fieldAt(i), Qt::LeftButton);
+            QTest::keyClick(fieldAt(i), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(fieldAt(i), Qt::Key_V, Qt::ControlModifier);
+        }
+        QVERIFY(ResultsShown());
+        QStringList texts;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            texts << fieldAt(i)->text();
+
+        MessageAnswerer answerer;
+        answerer.Expect(MessageButton::Ok);
+        Calculate();
+        QCOMPARE(answerer.Shown().size(), 1);
+        QCOMPARE(answerer.Shown()[0].Text, message);
+        QCOMPARE(answerer.Shown()[0].Type, MessageType::Error);
+        QVERIFY(ResultsHidden());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            QCOMPARE(fieldAt(i)->text(), texts[i]);
+        QCOMPARE(Control<platform::RadioGroup>("RadioGroup1")->ItemIndex(), kind);
     }
 };
 
