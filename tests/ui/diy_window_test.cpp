@@ -753,6 +753,70 @@ private slots:
             QCOMPARE(fieldAt(i)->text(), texts[i]);
         QCOMPARE(Control<platform::RadioGroup>("RadioGroup1")->ItemIndex(), kind);
     }
+
+    void textsAreBoldInTheirSizeAndColour_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QColor>("colour");
+        const QColor maroon(128, 0, 0), olive(128, 128, 0), plain;
+        QTest::newRow("title") << QStringLiteral("StaticText1") << 19 << plain;
+        QTest::newRow("percent_sign") << QStringLiteral("StaticText6") << 19 << plain;
+        QTest::newRow("fiction_percent_sign") << QStringLiteral("StaticText8") << 19 << plain;
+        QTest::newRow("heading") << QStringLiteral("StaticText3") << 16 << plain;
+        QTest::newRow("field") << QStringLiteral("Edit5") << 16 << plain;
+        QTest::newRow("button") << QStringLiteral("btnCalculate") << 16 << plain;
+        QTest::newRow("radio_item") << QStringLiteral("RadioGroup1_item0") << 16 << plain;
+        QTest::newRow("journey_time") << QStringLiteral("lblJourneyTime") << 16 << maroon;
+        QTest::newRow("journey_generations") << QStringLiteral("lblJourneyGens") << 16 << maroon;
+        QTest::newRow("speed") << QStringLiteral("lblSpeed") << 16 << maroon;
+        QTest::newRow("wormhole") << QStringLiteral("lblWormholeLength") << 16 << maroon;
+        QTest::newRow("passenger_caption") << QStringLiteral("lblResultPassengers") << 16 << olive;
+        QTest::newRow("passenger_time") << QStringLiteral("lblPassengerTime") << 16 << olive;
+        QTest::newRow("passenger_generations") << QStringLiteral("lblPassengerGens") << 16 << olive;
+    }
+
+    void textsAreBoldInTheirSizeAndColour() {
+        QFETCH(QString, control);
+        QFETCH(int, pixels);
+        QFETCH(QColor, colour);
+        Open();
+        QWidget* widget = Control(qPrintable(control));
+        widget->ensurePolished();
+        const QFontInfo font(widget->font());
+        QVERIFY(font.bold());
+        QCOMPARE(font.pixelSize(), pixels);
+        const QColor text = widget->palette().color(QPalette::WindowText);
+        if (colour.isValid())
+            QCOMPARE(text, colour);
+        else
+            QCOMPARE(text, Form4->palette().color(QPalette::WindowText));
+    }
+
+    void tabVisitsTheShownControlsInOrder() {
+        Open();
+        // A radio group counts as visited when one of its items has the focus.
+        const auto tabs = [](int count) {
+            QStringList visited;
+            for (int i = 0; i < count; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                visited << (qobject_cast<QRadioButton*>(focus) ? focus->parentWidget() : focus)
+                               ->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            return visited;
+        };
+        const auto names = [](const char* list) {
+            return QString::fromLatin1(list).split(QLatin1Char(' '));
+        };
+        QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);
+        QCOMPARE(tabs(6), names("Edit1 Edit5 btnCalculate RadioGroup1 RadioGroup2 Edit1"));
+        Pick("RadioGroup1", 2);
+        QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
+        QCOMPARE(tabs(7), names("Edit5 btnCalculate RadioGroup1 Edit3 Edit4 RadioGroup3 Edit5"));
+        CalculateHalfLightSpeed();
+        QTest::mouseClick(Edit("Edit2"), Qt::LeftButton);
+        QCOMPARE(tabs(6), names("Edit2 RadioGroup3 rgKorM Edit5 btnCalculate RadioGroup1"));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "diy_messages.h"
 #include "format/diy_journey_text.h"
 #include "platform/application.h"
+#include "platform/tab_order.h"
 
 #include <QFocusEvent>
 
@@ -30,6 +31,9 @@ TForm4::TForm4()
          PercentChecks{QLatin1Char('.'), diy::PercentageDecimalsMessage}},
         {ui->Edit5, diy::JourneyDistanceNoun, std::nullopt},
     }};
+
+    platform::SetTabOrder({ui->Edit1, ui->Edit5, ui->btnCalculate, ui->RadioGroup1, ui->RadioGroup2,
+                           ui->Edit2, ui->Edit3, ui->Edit4, ui->RadioGroup3, ui->rgKorM});
 
     // Kind of speed and units.
     connect(ui->RadioGroup1, &platform::RadioGroup::Click, this, &TForm4::RadioGroup1Click);
