@@ -6,6 +6,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/radio_group.h"
+#include "platform/stretched_picture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +147,17 @@ private slots:
         QCOMPARE(LabelText("lblDistanceUnit"), QStringLiteral("kilometers"));
         for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
             QCOMPARE(Edit(field)->text(), QStringLiteral("0"));
+    }
+
+    void everyKindShowsItsPicture() {
+        Open();
+        for (const auto& [kind, picture] :
+             {std::pair{0, "imgCurrTech"}, std::pair{1, "imgMillenium"},
+              std::pair{2, "imgWormhole"}}) {
+            Pick("RadioGroup1", kind);
+            auto* shown = Control<platform::StretchedPicture>(picture);
+            QVERIFY2(shown->isVisible() && shown->IsLoaded(), picture);
+        }
     }
 
     void reopeningCoversTheMovedMainWindow() {
