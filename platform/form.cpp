@@ -24,6 +24,7 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    FormClose();
     if (App().MainForm() == this)
         App().Terminate();
 }

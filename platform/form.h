@@ -20,6 +20,8 @@ protected:
     virtual void FormShow() {}
     // Returns whether the window may close.
     virtual bool FormCloseQuery() { return true; }
+    // Runs once the window has agreed to close, before it hides.
+    virtual void FormClose() {}
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

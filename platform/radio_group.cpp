@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace farstride::platform {
 namespace {
@@ -24,7 +26,7 @@ protected:
 RadioGroup::RadioGroup(QWidget* parent)
     : QGroupBox(parent)
     , m_buttons(new QButtonGroup(this)) {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QGridLayout(this);
     // Narrow side margins: item texts in the windows' large bold font need every pixel.
     layout->setContentsMargins(6, 4, 2, 4);
     layout->setSpacing(0);
@@ -54,9 +56,29 @@ void RadioGroup::SetItems(const QStringList& items) {
         auto* button = new RadioItem(items[i], this);
         button->setObjectName(objectName() + QStringLiteral("_item%1").arg(i));
         m_buttons->addButton(button, i);
-        layout()->addWidget(button);
     }
+    PlaceItems();
     m_reported = -1;
+}
+
+int RadioGroup::Columns() const {
+    return m_columns;
+}
+
+void RadioGroup::SetColumns(int columns) {
+    m_columns = std::max(columns, 1);
+    PlaceItems();
+}
+
+void RadioGroup::PlaceItems() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const QList<QAbstractButton*> buttons = m_buttons->buttons();
+    const auto count = static_cast<int>(buttons.size());
+    const int rows = std::max((count + m_columns - 1) / m_columns, 1);
+    for (int i = 0; i < count; ++i) {
+        grid->removeWidget(buttons[i]);
+        grid->addWidget(buttons[i], i % rows, i / rows);
+    }
 }
 
 int RadioGroup::ItemIndex() const {

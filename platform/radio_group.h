@@ -8,18 +8,23 @@ class QButtonGroup;
 
 namespace farstride::platform {
 
-// Items are spread evenly over the group's height. Setting the index from code is silent;
-// Click fires only when the user picks another item, by mouse or keyboard.
+// Items fill the columns one after the other, top to bottom, spread evenly over the group's
+// height. Setting the index from code is silent; Click fires only when the user picks another
+// item, by mouse or keyboard.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ Items WRITE SetItems)
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(int columns READ Columns WRITE SetColumns)
 
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
     QStringList Items() const;
     void SetItems(const QStringList& items);
+
+    int Columns() const;
+    void SetColumns(int columns);
 
     // −1 when no item is selected.
     int ItemIndex() const;
@@ -29,7 +34,10 @@ signals:
     void Click();
 
 private:
+    void PlaceItems();
+
     QButtonGroup* m_buttons;
+    int m_columns = 1;
     // The item selected when Click last fired or the index was last set.
     int m_reported = -1;
 };

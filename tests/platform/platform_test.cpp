@@ -27,12 +27,14 @@ public:
     bool namedBeforeCreation = false;
     int shows = 0;
     bool allowClose = true;
+    int closes = 0;
 
     void FormCreate() override { namedBeforeCreation = (Probe == this); }
 
 protected:
     void FormShow() override { ++shows; }
     bool FormCloseQuery() override { return allowClose; }
+    void FormClose() override { ++closes; }
 };
 
 class SecondForm : public Form {};
@@ -79,6 +81,25 @@ private slots:
         group.SetItemIndex(-1);
         QCOMPARE(group.ItemIndex(), -1);
         QCOMPARE(clicks.count(), 2);
+    }
+
+    void radioGroupFillsColumnsTopToBottom() {
+        RadioGroup group;
+        group.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        group.SetColumns(2);
+        group.resize(200, 80);
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        const auto buttons = group.findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(buttons[0]->x(), buttons[1]->x());
+        QVERIFY(buttons[0]->y() < buttons[1]->y());
+        QVERIFY(buttons[2]->x() > buttons[0]->x());
+        QCOMPARE(buttons[2]->y(), buttons[0]->y());
+
+        group.SetColumns(1);
+        QTRY_VERIFY(buttons[1]->y() < buttons[2]->y());
+        QCOMPARE(buttons[2]->x(), buttons[0]->x());
     }
 
     void fixedListReportsUserChangesOnly() {
@@ -145,11 +166,13 @@ private slots:
         Probe->close();
         QVERIFY(Probe->isVisible());
         QVERIFY(!App().Terminated());
+        QCOMPARE(Probe->closes, 0);
 
         Probe->allowClose = true;
         Probe->close();
         QVERIFY(!Probe->isVisible());
         QVERIFY(App().Terminated());
+        QCOMPARE(Probe->closes, 1);
     }
 
     void messagesGoThroughThePresenter() {

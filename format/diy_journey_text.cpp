@@ -1,0 +1,117 @@
+// The do-it-yourself window's result texts, from the journey's figures.
+#include "diy_journey_text.h"
+
+#include "duration_text.h"
+#include "number_text.h"
+
+#include <utility>
+
+namespace farstride {
+namespace {
+
+// Pairs that drift apart by more than this many years are written in whole years.
+constexpr double TimePairThresholdYears = 10.0;
+// Below this many years a current-technology journey is written as a duration.
+constexpr double DurationBelowYears = 10.0;
+
+// A unit word after a number.
+std::string Unit(std::string_view word) {
+    return " " + std::string(word);
+}
+
+NumberPattern PatternOf(LengthDecimals decimals) {
+    switch (decimals) {
+    case LengthDecimals::None:
+        break;
+    case LengthDecimals::One:
+        return NumberPattern::UpToOneDecimal;
+    case LengthDecimals::Two:
+        return NumberPattern::UpToTwoDecimals;
+    case LengthDecimals::Four:
+        return NumberPattern::UpToFourDecimals;
+    }
+    return NumberPattern::Whole;
+}
+
+DiyJourneyTexts FastTexts(std::string sentence, const FastFigures& figures, DistanceUnit speedUnit,
+                          const UserNumberFormat& format) {
+    const TimePairTexts times =
+        FormatTimePair(figures.Years, figures.PassengerYears, TimePairThresholdYears, format);
+    return DiyJourneyTexts{
+        std::move(sentence), times.Ordinary,
+        FormatGenerations(figures.Generations, NumberPattern::Whole, format),
+        FastJourneyTexts{
+            times.Passenger,
+            FormatGenerations(figures.PassengerGenerations, NumberPattern::Whole, format),
+            FormatNumber(NumberPattern::Whole, static_cast<long double>(figures.RoundedSpeed),
+                         format) +
+                Unit(SpeedWord(speedUnit))},
+        std::nullopt};
+}
+
+} // namespace
+
+std::string_view DistanceWord(JourneyUnit unit) {
+    switch (unit) {
+    case JourneyUnit::Kilometers:
+        break;
+    case JourneyUnit::Miles:
+        return "miles";
+    case JourneyUnit::LightYears:
+        return "light years";
+    }
+    return "kilometers";
+}
+
+std::string_view SpeedWord(DistanceUnit unit) {
+    return unit == DistanceUnit::Miles ? "mph" : "kph";
+}
+
+DiyJourneyOutcome CurrentTechnologyJourneyText(double speedPerHour, double distance,
+                                               DistanceUnit unit, const UserNumberFormat& format) {
+    const auto journey = CurrentTechnologyJourney(speedPerHour, distance);
+    if (const auto* refusal = std::get_if<NoJourney>(&journey))
+        return *refusal;
+    const auto& figures = std::get<CurrentTechnologyFigures>(journey);
+    return DiyJourneyTexts{
+        "At " + FormatNumber(NumberPattern::Whole, speedPerHour, format) + Unit(SpeedWord(unit)) +
+            " a journey of " + FormatNumber(NumberPattern::Whole, distance, format) +
+            Unit(DistanceWord(JourneyUnitOf(unit))) + " will take",
+        figures.Years < DurationBelowYears ? FormatDuration(figures.Years, format)
+                                           : FormatWholeYears(figures.Years, format),
+        FormatGenerations(figures.Generations, NumberPattern::Whole, format), std::nullopt,
+        std::nullopt};
+}
+
+DiyJourneyOutcome TheoreticalJourneyText(double percentage, double distance, JourneyUnit unit,
+                                         DistanceUnit speedUnit, const UserNumberFormat& format) {
+    const auto journey = TheoreticalJourney(percentage, distance, unit, speedUnit);
+    if (const auto* refusal = std::get_if<NoJourney>(&journey))
+        return *refusal;
+    constexpr auto typed = NumberPattern::UpToFiveDecimals;
+    return FastTexts(
+        "At " + FormatNumber(typed, percentage, format) + "% of the speed of light a journey of " +
+            FormatNumber(typed, distance, format) + Unit(DistanceWord(unit)) + " will take",
+        std::get<FastFigures>(journey), speedUnit, format);
+}
+
+DiyJourneyOutcome ScienceFictionJourneyText(double multiple, double percentage, double distance,
+                                            JourneyUnit unit, DistanceUnit speedUnit,
+                                            const UserNumberFormat& format) {
+    const auto journey = ScienceFictionJourney(multiple, percentage, distance, unit, speedUnit);
+    if (const auto* refusal = std::get_if<NoJourney>(&journey))
+        return *refusal;
+    const auto& figures = std::get<ScienceFictionFigures>(journey);
+    constexpr auto typed = NumberPattern::UpToFiveDecimalsAlt;
+    DiyJourneyTexts texts = FastTexts(
+        "At a speed equivalent to " + FormatNumber(typed, multiple, format) + " x " +
+            FormatNumber(typed, percentage, format) + "% of the speed of light a journey of " +
+            FormatNumber(typed, distance, format) + Unit(DistanceWord(unit)) + " will take",
+        figures.Journey, speedUnit, format);
+    texts.WormholeLength =
+        FormatNumber(PatternOf(figures.Wormhole.Decimals), figures.Wormhole.Length, format) +
+        Unit(DistanceWord(figures.Wormhole.Unit));
+    return texts;
+}
+
+} // namespace farstride
