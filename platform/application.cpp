@@ -91,9 +91,10 @@ void Application::CentreOnDesktop(QWidget* window) const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The client area is centred: before the window is on screen its frame cannot be measured.
+    QRect client(QPoint(), window->size());
+    client.moveCenter(screen->availableGeometry().center());
+    window->setGeometry(client);
 }
 
 } // namespace farstride::platform

@@ -3,19 +3,13 @@
 
 #include "platform/application.h"
 
-#include <QWindow>
-
 namespace farstride::ui {
 
 void MoveToMainWindow(platform::Form& window) {
+    // Client areas, not frames: a window that is not on screen yet has no frame to measure, and
+    // the window manager places client areas where they are asked to be. The frames are alike.
     const QWidget* main = platform::App().MainForm();
-    // QWidget::move on a window that exists but is not on screen yet places its client area,
-    // since it has no frame to measure; the window manager must be told that the point is the
-    // frame's, as it is for the main window, which is placed before it exists.
-    if (QWindow* handle = window.windowHandle())
-        handle->setFramePosition(main->pos());
-    else
-        window.move(main->pos());
+    window.setGeometry(QRect(main->geometry().topLeft(), window.size()));
 }
 
 void CoverMainWindow(platform::Form& window) {

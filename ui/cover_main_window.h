@@ -5,12 +5,12 @@
 
 namespace farstride::ui {
 
-// Moves the window's frame to the main window's top-left corner.
+// Moves the window so that its client area starts where the main window's does.
 void MoveToMainWindow(platform::Form& window);
 
-// Takes the main window's width and height (of the client area) as a fixed size, and its top and
-// left (of the frame), so that the two coincide. Called by the fixed-size auxiliary windows
-// whenever they are shown, so that they always cover the main window wherever it stands.
+// Takes the main window's width and height as a fixed size, and its top and left, so that the
+// two coincide. Called by the fixed-size auxiliary windows whenever they are shown, so that they
+// always cover the main window wherever it stands.
 void CoverMainWindow(platform::Form& window);
 
 } // namespace farstride::ui

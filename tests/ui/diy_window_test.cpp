@@ -136,7 +136,7 @@ private slots:
         Open();
         QCOMPARE(Form4->windowTitle(), QStringLiteral("Do It Yourself"));
         QCOMPARE(Form4->size(), Main->size());
-        QCOMPARE(Form4->pos(), Main->pos());
+        QCOMPARE(Form4->geometry().topLeft(), Main->geometry().topLeft());
         for (const char* shown : {"pnlCurrentTechnology", "RadioGroup2", "imgCurrTech",
                                   "pnlDistanceCT", "btnCalculate"})
             QVERIFY2(Control(shown)->isVisible(), shown);
@@ -167,7 +167,7 @@ private slots:
         Main->setGeometry(300, 200, 820, 640);
         Open();
         QCOMPARE(Form4->size(), QSize(820, 640));
-        QCOMPARE(Form4->pos(), Main->pos());
+        QCOMPARE(Form4->geometry().topLeft(), Main->geometry().topLeft());
     }
 
     void kindsShowTheirPanelUnitsAndPicture() {

@@ -153,7 +153,7 @@ private slots:
 
     void opensOverTheMainWindowWhereverItStands() {
         const auto coversTheMainWindow = [] {
-            QCOMPARE(Form3->pos(), Main->pos());
+            QCOMPARE(Form3->geometry(), Main->geometry());
             QCOMPARE(Form3->size(), Main->size());
             // Not resizable: the user cannot drag it to another size.
             QCOMPARE(Form3->minimumSize(), Main->size());
