@@ -20,8 +20,11 @@
 //   start_hwm_kb  peak resident memory (VmHWM) at that moment
 //   end_hwm_kb    VmHWM after the walk through the other windows (equal to start_hwm_kb without)
 //   maxrss_kb     ru_maxrss of the killed process, from wait4
+//   windows       the program's windows finished at start; drawn: how many of them were drawn
+//                 (the others lie wholly under a drawn one, see Finished())
 //   gl            the OpenGL libraries mapped into the process at the end, or "none"
-// Exits 1 when the program exits or a stage times out, 2 on a usage error.
+// Exits 1 when the program exits or a stage times out, 2 on a usage error, 4 when a window of the
+// program was mapped before it could be watched (the run says nothing; run it again).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,12 +33,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -199,6 +204,16 @@ public:
 
     void Launch(char** command) {
         fcntl(ConnectionNumber(m_display), F_SETFD, FD_CLOEXEC);
+        // A new window must be watched before it is mapped, a millisecond or two after it is
+        // created; on a busy machine only a real-time priority wakes us in time. We sleep in
+        // poll() the rest of the time, and the program starts with the normal policy again.
+        sched_param priority{};
+        priority.sched_priority = 1;
+        if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &priority) != 0)
+            std::fprintf(stderr,
+                         "farstride_first_frame: no real-time priority (%s); new windows "
+                         "may be mapped before they are watched\n",
+                         std::strerror(errno));
         m_start = Clock::now();
         m_pid = fork();
         if (m_pid < 0)
@@ -215,6 +230,8 @@ public:
     }
 
     pid_t Pid() const { return m_pid; }
+    // Whether a window of the program was mapped before it could be watched: the run is void.
+    bool Lost() const { return m_lost; }
     double MillisecondsSinceStart() const {
         return std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
     }
@@ -230,7 +247,7 @@ public:
                 if (done())
                     return true;
             }
-            if (Exited())
+            if (Exited() || m_lost)
                 return false;
             const auto left = deadline - Clock::now();
             if (left <= Clock::duration::zero())
@@ -254,12 +271,38 @@ public:
         return shown;
     }
 
+    // How many of the program's mapped windows look finished on screen: drawn since they were
+    // mapped, or lying wholly under one that has been. A window shown under another of the same
+    // size (a splash over the main window) draws its first frame under it, where nothing of it
+    // can be seen and the server reports no damage.
+    std::size_t Finished() {
+        std::size_t finished = 0;
+        for (Window window : m_mapOrder) {
+            const TopLevel& top = m_windows.at(window);
+            if (top.mapped && (top.drawn || (top.exposed && Covered(window))))
+                ++finished;
+        }
+        return finished;
+    }
+
+    std::size_t MappedCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(m_mapOrder.begin(), m_mapOrder.end(),
+                          [&](Window w) { return m_windows.at(w).mapped; }));
+    }
+
+    // The program's window mapped last and still mapped: the one on top at start.
+    Window LastMapped() const {
+        for (auto it = m_mapOrder.rbegin(); it != m_mapOrder.rend(); ++it)
+            if (m_windows.at(*it).mapped)
+                return *it;
+        return None;
+    }
+
     bool IsMapped(Window window) const {
         const auto it = m_windows.find(window);
         return it != m_windows.end() && it->second.mapped;
     }
-
-    Window FirstMapped() const { return m_mapOrder.empty() ? None : m_mapOrder.front(); }
 
     void Click(Window window, int x, int y) {
         int rootX = 0;
@@ -382,6 +425,8 @@ private:
         top.mapped = true;
         top.exposed = top.drawn = false;
         top.ours = OwnedByProgram(window);
+        if (top.ours && top.late)
+            m_lost = true;
         if (top.ours && !top.late &&
             std::find(m_mapOrder.begin(), m_mapOrder.end(), window) == m_mapOrder.end())
             m_mapOrder.push_back(window);
@@ -400,6 +445,45 @@ private:
             it->second.drawn = true;
             Trace("first frame", event.drawable);
         }
+    }
+
+    bool Covered(Window window) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, m_root, &root, &parent, &children, &count))
+            return false;
+        // Bottom to top.
+        const std::vector<Window> stack(children, children + count);
+        XFree(children);
+        const auto below = std::find(stack.begin(), stack.end(), window);
+        if (below == stack.end())
+            return false;
+        XWindowAttributes under;
+        if (!XGetWindowAttributes(m_display, window, &under))
+            return false;
+        for (auto above = below + 1; above != stack.end(); ++above) {
+            const auto it = m_windows.find(*above);
+            if (it == m_windows.end() || !it->second.ours || !it->second.mapped ||
+                !it->second.drawn)
+                continue;
+            XWindowAttributes over;
+            if (XGetWindowAttributes(m_display, *above, &over) && Contains(over, under))
+                return true;
+        }
+        return false;
+    }
+
+    static bool Contains(const XWindowAttributes& outer, const XWindowAttributes& inner) {
+        auto right = [](const XWindowAttributes& a) {
+            return a.x + a.width + 2 * a.border_width;
+        };
+        auto bottom = [](const XWindowAttributes& a) {
+            return a.y + a.height + 2 * a.border_width;
+        };
+        return outer.x <= inner.x && outer.y <= inner.y && right(outer) >= right(inner) &&
+               bottom(outer) >= bottom(inner);
     }
 
     // The X server is the benchmark's own, but a stray client must not count: when a window
@@ -436,6 +520,7 @@ private:
     Clock::time_point m_start;
     pid_t m_pid = -1;
     bool m_exited = false;
+    bool m_lost = false;
     rusage m_usage{};
     std::map<Window, TopLevel> m_windows;
     std::vector<Window> m_mapOrder;
@@ -474,27 +559,34 @@ int main(int argc, char** argv) {
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(options.timeoutSeconds));
     auto fail = [&](const char* stage) {
-        std::fprintf(stderr,
-                     "farstride_first_frame: %s did not happen in time (%zu windows drawn)\n",
-                     stage, watcher.Shown().size());
         watcher.KillAndReap();
+        if (watcher.Lost())
+            return 4;
+        std::fprintf(stderr,
+                     "farstride_first_frame: %s did not happen in time (windows mapped: %zu, "
+                     "finished: %zu)\n",
+                     stage, watcher.MappedCount(), watcher.Finished());
         return 1;
     };
 
     const auto windows = static_cast<std::size_t>(options.windows);
-    if (!watcher.Pump([&] { return watcher.Shown().size() >= windows; }, deadline))
+    if (!watcher.Pump([&] { return watcher.Finished() >= windows; }, deadline))
         return fail("the first frames");
     const double startMs = watcher.MillisecondsSinceStart();
     const long startHwm = ReadStatusKb(watcher.Pid(), "VmHWM");
     const std::size_t drawn = watcher.Shown().size();
+    const std::size_t finished = watcher.Finished();
 
-    const Window main = watcher.FirstMapped();
     if (options.dismiss) {
-        const Window splash = watcher.Shown().back();
+        const Window splash = watcher.LastMapped();
         watcher.ClickMiddle(splash);
         if (!watcher.Pump([&] { return !watcher.IsMapped(splash); }, deadline))
             return fail("closing the last window with a click");
     }
+    // What is on screen once the splash has gone is the main window; it may only be mapped now.
+    if (!watcher.Pump([&] { return !watcher.Shown().empty(); }, deadline))
+        return fail("drawing the main window");
+    const Window main = watcher.Shown().back();
     for (const Point point : options.opens) {
         const Window opened = OpenWindow(watcher, main, point, deadline);
         if (opened == None)
@@ -507,8 +599,9 @@ int main(int argc, char** argv) {
     const std::string gl = MappedGlLibraries(watcher.Pid());
     const long maxRss = watcher.KillAndReap();
 
-    std::printf("start_ms=%.2f start_hwm_kb=%ld end_hwm_kb=%ld maxrss_kb=%ld windows=%zu gl=%s\n",
-                startMs, startHwm, endHwm, maxRss, drawn, gl.c_str());
+    std::printf("start_ms=%.2f start_hwm_kb=%ld end_hwm_kb=%ld maxrss_kb=%ld windows=%zu drawn=%zu "
+                "gl=%s\n",
+                startMs, startHwm, endHwm, maxRss, finished, drawn, gl.c_str());
     XCloseDisplay(display);
     return 0;
 }
