@@ -2,7 +2,7 @@
 // first frame on the X server, and its peak resident memory.
 //
 //   farstride_first_frame [--windows N] [--timeout SECONDS] [--dismiss] [--open X,Y]...
-//                         [--verbose] -- PROGRAM [ARGUMENT]...
+//                         [--smaps FILE] [--verbose] -- PROGRAM [ARGUMENT]...
 //
 // The program is measured as a user would see it: no hook, no preload, no environment variable.
 // This client watches the root window for new top-level windows and puts a DAMAGE watch on each as
@@ -14,6 +14,9 @@
 // waits until it is unmapped; each --open clicks the point X,Y of the first window, waits for the
 // window that this opens to be drawn, asks it to close as a window manager would
 // (WM_DELETE_WINDOW) and waits until it is unmapped.
+//
+// --smaps copies the program's memory map with its resident sizes at the end, to see where the
+// memory goes; --verbose prints a time line of the windows and lets the program's output through.
 //
 // Prints one line of key=value pairs on success:
 //   start_ms      time from fork until the last of the N first frames
@@ -69,6 +72,7 @@ struct Options {
     bool dismiss = false;
     std::vector<Point> opens;
     bool verbose = false;
+    const char* smaps = nullptr;
     char** command = nullptr;
 };
 
@@ -76,7 +80,7 @@ struct Options {
     std::fprintf(stderr,
                  "farstride_first_frame: %s\n"
                  "usage: farstride_first_frame [--windows N] [--timeout SECONDS] [--dismiss]\n"
-                 "       [--open X,Y]... [--verbose] -- PROGRAM [ARGUMENT]...\n",
+                 "       [--open X,Y]... [--smaps FILE] [--verbose] -- PROGRAM [ARGUMENT]...\n",
                  why);
     std::exit(2);
 }
@@ -106,7 +110,9 @@ Options ParseOptions(int argc, char** argv) {
             if (std::sscanf(value("--open"), "%d,%d", &point.x, &point.y) != 2)
                 Usage("--open takes X,Y");
             options.opens.push_back(point);
-        } else if (arg == "--verbose")
+        } else if (arg == "--smaps")
+            options.smaps = value("--smaps");
+        else if (arg == "--verbose")
             options.verbose = true;
         else
             Usage(("unknown option " + std::string(arg)).c_str());
@@ -597,6 +603,10 @@ int main(int argc, char** argv) {
     }
     const long endHwm = ReadStatusKb(watcher.Pid(), "VmHWM");
     const std::string gl = MappedGlLibraries(watcher.Pid());
+    if (options.smaps) {
+        std::ifstream from("/proc/" + std::to_string(watcher.Pid()) + "/smaps");
+        std::ofstream(options.smaps) << from.rdbuf();
+    }
     const long maxRss = watcher.KillAndReap();
 
     std::printf("start_ms=%.2f start_hwm_kb=%ld end_hwm_kb=%ld maxrss_kb=%ld windows=%zu drawn=%zu "
