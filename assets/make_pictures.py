@@ -983,6 +983,23 @@ def build():
     ]
 
 
+# Sizes of the desktop's hicolor icon theme that the installed program provides.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def desktop_icons():
+    """The icon padded to a square (the desktop expects square icons), at each theme size."""
+    icon = Image.open(OUT / "app/MAINICON.png").convert("RGBA")
+    side = max(icon.size)
+    square = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+    square.paste(icon, ((side - icon.width) // 2, (side - icon.height) // 2))
+    for n in ICON_SIZES:
+        path = HERE / "icons" / f"{n}x{n}.png"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        square.resize((n, n), Image.LANCZOS).save(path, "PNG", optimize=True)
+        print(f"icons/{path.name}: {path.stat().st_size} bytes")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--contact-sheet", type=Path,
@@ -1000,6 +1017,8 @@ def main():
         else:
             save_jpeg(img, rel, progressive=rel == "notes/Image1.jpg")
         print(f"{rel}: {img.width} x {img.height}, {(OUT / rel).stat().st_size} bytes")
+    if not args.only or "app/MAINICON.png" in args.only:
+        desktop_icons()
     total = sum(p.stat().st_size for p in OUT.rglob("*") if p.is_file())
     print(f"total {total} bytes")
     if args.contact_sheet:

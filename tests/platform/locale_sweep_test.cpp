@@ -1,0 +1,78 @@
+// Every regional format this system knows: the start-up decision and reading back what is written.
+#include "format/number_format.h"
+#include "format/number_text.h"
+#include "format/parse_number.h"
+#include "platform/regional_format.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+
+using namespace farstride;
+
+namespace {
+
+QStringList InstalledLocales() {
+    QProcess list;
+    list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    list.waitForFinished();
+    return QString::fromLocal8Bit(list.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+constexpr long double Samples[] = {
+    0.0L,        0.04L,         0.05L, 1.005L,           2.345L,     999.5L,
+    1234.56789L, -0.3L,         -2.5L, 9460730472580.8L, 0.0000049L, 1068460320312000.0L,
+    1.5e18L,     123456.000001L};
+
+constexpr NumberPattern Patterns[] = {NumberPattern::Whole,
+                                      NumberPattern::UpToOneDecimal,
+                                      NumberPattern::UpToTwoDecimals,
+                                      NumberPattern::UpToFourDecimals,
+                                      NumberPattern::UpToFiveDecimals,
+                                      NumberPattern::UpToFiveDecimalsAlt};
+
+} // namespace
+
+class LocaleSweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLocale() {
+        const QStringList locales = InstalledLocales();
+        QVERIFY2(locales.size() > 100, "install locales-all to sweep every regional format");
+        UserNumberFormat english;
+        english.ThousandsChar.reset();
+
+        QStringList refused;
+        for (const QString& name : locales) {
+            UserNumberFormat format = platform::NumberFormatOf(QLocale(name));
+            ScopedNumberFormat scoped(format);
+            const bool usable = format.DecimalChar == U'.' || format.DecimalChar == U',';
+            QVERIFY2(DetectDecimalSeparator() == usable, qPrintable(name));
+            if (!usable) {
+                refused << name;
+                continue;
+            }
+            QCOMPARE(DecimalSeparator(), static_cast<char>(format.DecimalChar));
+
+            format.ThousandsChar.reset();
+            for (const NumberPattern pattern : Patterns) {
+                for (const long double value : Samples) {
+                    const std::string text = FormatNumber(pattern, value, format);
+                    const auto read = ParseNumber(text, format);
+                    const auto expected =
+                        ParseNumber(FormatNumber(pattern, value, english), english);
+                    QVERIFY2(read && read == expected, qPrintable(name + QStringLiteral(": ") +
+                                                                  QString::fromStdString(text)));
+                }
+            }
+        }
+        qInfo("%lld locales read; refused at start: %s", static_cast<long long>(locales.size()),
+              qPrintable(refused.join(QLatin1Char(' '))));
+    }
+};
+
+QTEST_GUILESS_MAIN(LocaleSweepTest)
+
+#include "locale_sweep_test.moc"
