@@ -150,6 +150,14 @@ std::optional<TransportFigures> TransportTimes(TransportClass transportClass, in
     return std::nullopt;
 }
 
+TravelState TravelStateOf(const TransportFigures& figures) {
+    const double dilated = figures.YearsDilated.value_or(0.0);
+    const auto generations = [](double years) {
+        return static_cast<double>(static_cast<long double>(years) / YearsPerGeneration);
+    };
+    return {figures.Years, dilated, generations(figures.Years), generations(dilated)};
+}
+
 std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
                                          DistanceUnit unit) {
     const long double light = LightSpeedPerHour(unit);

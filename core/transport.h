@@ -2,6 +2,7 @@
 #pragma once
 
 #include "light_year.h"
+#include "travel_state.h"
 
 #include <optional>
 #include <string_view>
@@ -31,6 +32,10 @@ struct TransportFigures {
 
 // Years per light year of an entry; nothing for an index outside its class's list.
 std::optional<TransportFigures> TransportTimes(TransportClass transportClass, int index);
+
+// The figures for one light year as the destination panel scales them: the years, and the same
+// in 25-year generations, unrounded. The passenger fields are zero when there is no passenger time.
+TravelState TravelStateOf(const TransportFigures& figures);
 
 // The craft's speed as the light-year panel states it: "... so 1% is       " and the speed
 // in km/h or mph. Nothing for current technology or an index outside the list.

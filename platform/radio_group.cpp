@@ -25,7 +25,8 @@ RadioGroup::RadioGroup(QWidget* parent)
     : QGroupBox(parent)
     , m_buttons(new QButtonGroup(this)) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
+    // Narrow side margins: item texts in the windows' large bold font need every pixel.
+    layout->setContentsMargins(6, 4, 2, 4);
     layout->setSpacing(0);
     // Only user actions reach idClicked (toggling from code does not); picking the item that is
     // already selected changes nothing and is not reported.

@@ -70,6 +70,18 @@ TEST(TransportTimes, RefusesIndicesOutsideTheList) {
     EXPECT_FALSE(TransportTimes(TransportClass::ScienceFiction, -1));
 }
 
+TEST(TravelStateOf, AddsGenerationsOfTwentyFiveYears) {
+    const TravelState car = TravelStateOf(*TransportTimes(TransportClass::CurrentTechnology, 0));
+    EXPECT_EQ(car.Years, 10792528.0);
+    EXPECT_EQ(car.Generations, 431701.12);
+    EXPECT_EQ(car.YearsDilated, 0.0);
+    EXPECT_EQ(car.GenerationsDilated, 0.0);
+
+    const TravelState onePercent = TravelStateOf(*TransportTimes(TransportClass::Theoretical, 0));
+    EXPECT_EQ(onePercent.Generations, 4.0);
+    EXPECT_EQ(TenDigits(onePercent.GenerationsDilated), "3.999799995");
+}
+
 TEST(TransportSpeed, StatesTheCraftSpeedInEitherUnit) {
     using enum TransportClass;
     const auto onePercent = TransportSpeed(Theoretical, 0, DistanceUnit::Kilometers);

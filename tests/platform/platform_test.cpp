@@ -1,5 +1,6 @@
 // The platform layer driven as a user drives it: clicks, keys, closing windows.
 #include "platform/application.h"
+#include "platform/character_height.h"
 #include "platform/fixed_list.h"
 #include "platform/message_box.h"
 #include "platform/radio_group.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -162,6 +164,22 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].Text, QStringLiteral("Line one\rLine two"));
         QCOMPARE(seen[0].Type, MessageType::Confirmation);
+    }
+
+    void characterHeightsBecomePixelSizes() {
+        QWidget window;
+        auto* sized = new QLabel(&window);
+        sized->setProperty("characterHeight", 19);
+        QFont bold = sized->font();
+        bold.setBold(true);
+        sized->setFont(bold);
+        auto* plain = new QLabel(&window);
+        const QFont before = plain->font();
+
+        ApplyCharacterHeights(window);
+        QCOMPARE(sized->font().pixelSize(), 19);
+        QVERIFY(sized->font().bold());
+        QCOMPARE(plain->font(), before);
     }
 
     void pictureStretchesAndReportsClicks() {

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real program in a real X server with a window manager: the splash over the centred main
+# window, the main window taking input, the close confirmation, the exit status, and the start
+# under a regional format whose decimal symbol the program cannot read. Screenshots of the main
+# window in each class of travel are left in the output folder for a person to look at.
+#
+# Usage: e2e.sh PROGRAM OUTPUT_FOLDER   (run inside an X server, e.g. under xvfb-run)
+set -euo pipefail
+
+program=$1
+out=$2
+mkdir -p "$out"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a condition for up to ten seconds.
+wait_for() {
+    for _ in $(seq 100); do
+        if eval "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for: $1"
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+visible_count() { visible_windows | wc -l; }
+window_named() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -1; }
+# Client area on the screen: left, top, width, height.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+
+openbox &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+wait_for 'wmctrl -m >/dev/null 2>&1'
+
+echo "== normal start"
+"$program" &
+pid=$!
+wait_for '[ -n "$(window_named Farstride)" ]'
+splash=$(window_named Farstride)
+read -r sx sy sw sh < <(geometry "$splash")
+[ "$sw $sh" = "777 657" ] || fail "splash is ${sw}x${sh}, not the main window's 777x657"
+[ "$(visible_count)" -eq 1 ] || fail "more than the splash is waiting for the user"
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+# The splash lies over the centred main window: the frame's margins aside, its centre is the
+# screen's.
+centre_x=$((sx + sw / 2 - screen_w / 2))
+centre_y=$((sy + sh / 2 - screen_h / 2))
+[ "${centre_x#-}" -le 25 ] && [ "${centre_y#-}" -le 25 ] ||
+    fail "the splash is not centred: off by $centre_x,$centre_y"
+echo "splash at $sx,$sy ${sw}x$sh on a ${screen_w}x$screen_h screen"
+import -window root "$out/splash.png"
+
+# The user drags the splash before clicking it: the main window follows.
+xdotool windowmove "$splash" $((sx - 100)) $((sy - 60))
+wait_for '[ "$(geometry "$splash")" != "$sx $sy $sw $sh" ]'
+read -r dx dy _ _ < <(geometry "$splash")
+click_at $((dx + sw / 2)) $((dy + sh / 2))
+wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(window_named Farstride)" != "$splash" ]'
+main=$(window_named Farstride)
+read -r mx my mw mh < <(geometry "$main")
+[ "$mx $my $mw $mh" = "$dx $dy $sw $sh" ] ||
+    fail "main window at $mx,$my ${mw}x$mh, splash was last at $dx,$dy ${sw}x$sh"
+echo "main window at $mx,$my ${mw}x$mh, where the splash was dragged to"
+
+# Each class of travel in turn, with the outer-space list for the last one. The radio items
+# are spread evenly over their group's height.
+rg_current_x=$((mx + 8 + 10 + 40))
+item_y() { echo $((my + $1 + 4 + ($2 - 8) * (2 * $3 + 1) / (2 * $4))); }
+import -window root "$out/main-current-technology.png"
+click_at "$rg_current_x" "$(item_y 168 105 1 3)"
+import -window root "$out/main-theoretical.png"
+click_at "$rg_current_x" "$(item_y 168 105 2 3)"
+click_at $((mx + 8 + 16 + 40)) "$(item_y 472 81 1 2)"
+import -window root "$out/main-science-fiction-outer-space.png"
+
+echo "== close, answered No"
+wmctrl -i -c "$main"
+wait_for '[ -n "$(window_named Confirmation)" ]'
+import -window root "$out/close-confirmation.png"
+xdotool windowactivate --sync "$(window_named Confirmation)" key Escape
+wait_for '[ -z "$(window_named Confirmation)" ]'
+alive || fail "the program ended although the confirmation was answered No"
+[ "$(window_named Farstride)" = "$main" ] || fail "the main window is gone after No"
+
+echo "== close, answered Yes"
+wmctrl -i -c "$main"
+wait_for '[ -n "$(window_named Confirmation)" ]'
+xdotool windowactivate --sync "$(window_named Confirmation)" key Return
+wait_for '! alive'
+wait "$pid" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after Yes"
+
+echo "== unreadable decimal symbol"
+LC_ALL=ps_AF.UTF-8 "$program" &
+pid=$!
+wait_for '[ -n "$(window_named Error)" ]'
+[ "$(visible_count)" -eq 1 ] || fail "more than the error box is waiting for the user"
+import -window root "$out/decimal-symbol-error.png"
+xdotool windowactivate --sync "$(window_named Error)" key Return
+wait_for '! alive'
+wait "$pid" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after the error box"
+
+echo "1 passed, 0 failed"

@@ -1,0 +1,75 @@
+// The notes window.
+#include "notes_window.h"
+
+#include "notes_texts.h"
+#include "ui/cover_main_window.h"
+#include "ui_notes_window.h"
+
+#include <QStringList>
+
+#include <iterator>
+
+namespace farstride::ui {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// The panels are not pages of the tab strip: each tab names the panel it shows.
+struct NotesTab {
+    std::u16string_view text;
+    platform::Panel* Ui::TForm3::*panel;
+};
+
+constexpr NotesTab kTabs[] = {
+    {u"General", &Ui::TForm3::Panel1},       {u" Time Dilation", &Ui::TForm3::pnlGeneral},
+    {u" Warp Drive ", &Ui::TForm3::pnlWarp}, {u" Hyper Drive", &Ui::TForm3::pnlHyper},
+    {u" Precision", &Ui::TForm3::pnlUnits},
+};
+
+QString JoinedLines(std::span<const std::u16string_view> lines) {
+    QStringList joined;
+    for (const std::u16string_view line : lines)
+        joined << QStringView(line).toString();
+    return joined.join(u'\n');
+}
+
+} // namespace
+
+TForm3::TForm3()
+    : ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    // Closing is all the title bar offers: the window has nothing to minimise and keeps the size
+    // it is given.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    for (const NotesTab& tab : kTabs)
+        ui->TabControl1->addTab(QStringView(tab.text).toString());
+    for (const MemoText& text : NotesTexts()) {
+        auto* memo = findChild<QTextEdit*>(QStringView(text.memo).toString());
+        Q_ASSERT(memo);
+        memo->setPlainText(JoinedLines(text.lines));
+    }
+
+    // Tab strip: switches the panels itself, as they are its siblings.
+    connect(ui->TabControl1, &QTabBar::currentChanged, this, &TForm3::TabControl1Change);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormShow() {
+    CoverMainWindow(*this);
+    TabControl1Change();
+}
+
+void TForm3::TabControl1Change() {
+    for (const NotesTab& tab : kTabs)
+        (ui.get()->*tab.panel)->hide();
+    const int index = ui->TabControl1->currentIndex();
+    if (index >= 0 && index < std::ssize(kTabs))
+        (ui.get()->*kTabs[index].panel)->show();
+}
+
+} // namespace farstride::ui

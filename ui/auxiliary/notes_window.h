@@ -1,0 +1,34 @@
+// The notes window: five tabs of explanations, shown modally over the main window.
+#pragma once
+
+#include "platform/form.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
+
+namespace farstride::ui {
+
+// Each showing places the window over the main window, with its size, and shows the panel of the
+// selected tab. The window lives for the whole run, so it reopens on the tab last chosen.
+class TForm3 : public platform::Form {
+    Q_OBJECT
+
+public:
+    TForm3();
+    ~TForm3() override;
+
+protected:
+    void FormShow() override;
+
+private:
+    void TabControl1Change();
+
+    std::unique_ptr<Ui::TForm3> ui;
+};
+
+extern TForm3* Form3;
+
+} // namespace farstride::ui

@@ -1,0 +1,30 @@
+// The credits splash.
+#include "splash_window.h"
+
+#include "ui/cover_main_window.h"
+
+#include "ui_splash_window.h"
+
+namespace farstride::ui {
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : ui(std::make_unique<Ui::TForm2>()) {
+    ui->setupUi(this);
+    // A title bar with the caption and no buttons at all: only the picture closes the splash.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(ui->Image1, &platform::StretchedPicture::Click, this, &TForm2::Image1Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormShow() {
+    CoverMainWindow(*this);
+}
+
+void TForm2::Image1Click() {
+    close();
+}
+
+} // namespace farstride::ui

@@ -1,0 +1,157 @@
+// The main window: construction, start, close, buttons, and the groups of overlapping controls.
+#include "main_window.h"
+
+#include "messages.h"
+#include "widget_text.h"
+
+#include "assets/picture_credits.h"
+#include "core/destinations.h"
+#include "core/transport.h"
+#include "format/number_format.h"
+#include "platform/application.h"
+#include "platform/character_height.h"
+#include "platform/message_box.h"
+#include "platform/tab_order.h"
+#include "ui/auxiliary/notes_window.h"
+#include "ui/auxiliary/splash_window.h"
+#include "ui/diy/diy_window.h"
+
+#include "ui_main_window.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace farstride::ui {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QStringList ToStringList(const std::vector<std::string_view>& texts) {
+    QStringList list;
+    for (const std::string_view text : texts)
+        list << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return list;
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    platform::ApplyCharacterHeights(*this);
+    // Fixed size: title bar with system menu, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The catalogues' texts fill the choices, so each text is written in one place only.
+    QStringList classes;
+    for (const TransportClass transportClass : AllTransportClasses)
+        classes << ToStringList({TransportClassText(transportClass)});
+    ui->rgCurrent->SetItems(classes);
+    ui->cbCurrentTech->addItems(
+        ToStringList(TransportListTexts(TransportClass::CurrentTechnology)));
+    ui->cbTheoretical->addItems(ToStringList(TransportListTexts(TransportClass::Theoretical)));
+    ui->cbSF->addItems(ToStringList(TransportListTexts(TransportClass::ScienceFiction)));
+    QStringList destinationKinds;
+    for (const DestinationKind kind : AllDestinationKinds)
+        destinationKinds << ToStringList({DestinationKindText(kind)});
+    ui->rgSolarOrOuter->SetItems(destinationKinds);
+    ui->cbSolar->addItems(ToStringList(DestinationListTexts(DestinationKind::SolarSystem)));
+    ui->cbOuter->addItems(ToStringList(DestinationListTexts(DestinationKind::OuterSpace)));
+    // After the items exist: Tab goes through a radio group's items.
+    platform::SetTabOrder({ui->rgKmOrM, ui->cbShort, ui->rgCurrent, ui->cbCurrentTech,
+                           ui->cbTheoretical, ui->cbSF, ui->cbOuter, ui->Button1,
+                           ui->rgSolarOrOuter, ui->cbSolar, ui->Button2, ui->btnDIY});
+
+    // Light-year panel
+    connect(ui->rgKmOrM, &platform::RadioGroup::Click, this, &TForm1::rgKmOrMClick);
+    connect(ui->cbShort, &QCheckBox::toggled, this, &TForm1::cbShortChange);
+
+    // Transport panel
+    connect(ui->rgCurrent, &platform::RadioGroup::Click, this, &TForm1::rgCurrentClick);
+    connect(ui->cbCurrentTech, &platform::FixedList::Change, this, &TForm1::cbCurrentTechChange);
+    connect(ui->cbTheoretical, &platform::FixedList::Change, this, &TForm1::cbTheoreticalChange);
+    connect(ui->cbSF, &platform::FixedList::Change, this, &TForm1::cbSFChange);
+
+    // Destination panel and its buttons
+    connect(ui->rgSolarOrOuter, &platform::RadioGroup::Click, this, &TForm1::rgSolarOrOuterClick);
+    connect(ui->cbSolar, &platform::FixedList::Change, this, &TForm1::cbSolarChange);
+    connect(ui->cbOuter, &platform::FixedList::Change, this, &TForm1::cbOuterChange);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->btnDIY, &QPushButton::clicked, this, &TForm1::btnDIYClick);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    if (DetectDecimalSeparator())
+        return;
+    platform::ShowMessage(platform::MessageType::Error, messages::NoDecimalSeparator);
+    platform::App().Terminate();
+}
+
+void TForm1::FormShow() {
+    ui->rgKmOrM->SetItemIndex(0);
+    ui->rgCurrent->SetItemIndex(0);
+    for (platform::FixedList* list :
+         {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF})
+        list->SetItemIndex(0);
+    ui->rgSolarOrOuter->SetItemIndex(0);
+
+    rgKmOrMClick();
+    rgCurrentClick();
+    rgSolarOrOuterClick();
+
+    platform::App().ShowModal(Form2);
+    // The user may have dragged the splash: the main window stands where it was left. Its
+    // client area takes the splash's, as the main window has no frame to measure until it is on
+    // screen; the two frames are alike.
+    setGeometry(QRect(Form2->geometry().topLeft(), size()));
+}
+
+bool TForm1::FormCloseQuery() {
+    return platform::ShowMessage(platform::MessageType::Confirmation, messages::ConfirmClose,
+                                 platform::MessageButtons::YesNo) != platform::MessageButton::No;
+}
+
+void TForm1::Button1Click() {
+    platform::ShowMessage(platform::MessageType::Information,
+                          QString::fromStdString(ImageCreditsText()));
+}
+
+void TForm1::Button2Click() {
+    platform::App().ShowModal(Form3);
+}
+
+void TForm1::btnDIYClick() {
+    platform::App().ShowModal(Form4);
+}
+
+void TForm1::HideTransportPictures() {
+    SetVisible({ui->imgCar, ui->imgPlane, ui->imgRocket, ui->imgVoyager, ui->imgParkerSolarProbe,
+                ui->imgSpaceship, ui->imgWormhole, ui->imgWarp},
+               false);
+}
+
+void TForm1::HideDestinationPictures() {
+    SetVisible({ui->imgWhirlpool, ui->imgAndromeda, ui->imgLMC, ui->imgLagoon, ui->imgOrion,
+                ui->imgPluto, ui->imgSaturn, ui->imgMoon, ui->imgCentre, ui->imgAlpha},
+               false);
+}
+
+void TForm1::HideTransportLists() {
+    SetVisible({ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF}, false);
+}
+
+void TForm1::ShowPicture(std::string_view name) {
+    auto* picture = findChild<platform::StretchedPicture*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    Q_ASSERT(picture);
+    picture->show();
+}
+
+} // namespace farstride::ui

@@ -1,0 +1,26 @@
+// Writing the engine's texts into controls, and switching groups of controls.
+#include "widget_text.h"
+
+#include "format/duration_text.h"
+
+#include <QLabel>
+
+namespace farstride::ui {
+
+void SetText(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+}
+
+void ShowTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
+                  QLabel* ordinaryLabel, QLabel* passengerLabel) {
+    const TimePairTexts texts = FormatTimePair(ordinaryYears, passengerYears, thresholdYears);
+    SetText(ordinaryLabel, texts.Ordinary);
+    SetText(passengerLabel, texts.Passenger);
+}
+
+void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
+    for (QWidget* widget : widgets)
+        widget->setVisible(visible);
+}
+
+} // namespace farstride::ui
