@@ -2,6 +2,7 @@
 #include "notes_window.h"
 
 #include "notes_texts.h"
+#include "platform/character_height.h"
 #include "ui/cover_main_window.h"
 #include "ui_notes_window.h"
 
@@ -39,6 +40,7 @@ QString JoinedLines(std::span<const std::u16string_view> lines) {
 TForm3::TForm3()
     : ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
+    platform::ApplyCharacterHeights(*this);
     // Closing is all the title bar offers: the window has nothing to minimise and keeps the size
     // it is given.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
