@@ -7,21 +7,24 @@
 namespace farstride::platform {
 namespace {
 
-void ApplyCharacterHeight(QWidget& widget) {
-    const QVariant height = widget.property("characterHeight");
-    if (!height.isValid())
-        return;
-    QFont font = widget.font();
-    font.setPixelSize(height.toInt());
-    widget.setFont(font);
+void ApplyCharacterHeight(QWidget& widget, QVariant height) {
+    const QVariant own = widget.property("characterHeight");
+    if (own.isValid())
+        height = own;
+    if (height.isValid() && widget.font().pixelSize() != height.toInt()) {
+        QFont font = widget.font();
+        font.setPixelSize(height.toInt());
+        widget.setFont(font);
+    }
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            ApplyCharacterHeight(*child, height);
 }
 
 } // namespace
 
 void ApplyCharacterHeights(QWidget& window) {
-    ApplyCharacterHeight(window);
-    for (QWidget* child : window.findChildren<QWidget*>())
-        ApplyCharacterHeight(*child);
+    ApplyCharacterHeight(window, {});
 }
 
 } // namespace farstride::platform

@@ -4,6 +4,35 @@
 #include <QAbstractItemView>
 
 namespace farstride::platform {
+namespace {
+
+// Draws the entries as the style's own delegate does, at the list's item height.
+class SizedItems : public QAbstractItemDelegate {
+public:
+    SizedItems(QAbstractItemDelegate* styled, FixedList* list)
+        : QAbstractItemDelegate(list)
+        , m_styled(styled)
+        , m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        m_styled->paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = m_styled->sizeHint(option, index);
+        if (m_list->ItemHeight() > 0)
+            size.setHeight(m_list->ItemHeight());
+        return size;
+    }
+
+private:
+    // Owned by the list, which keeps it when another delegate is set.
+    QAbstractItemDelegate* m_styled;
+    const FixedList* m_list;
+};
+
+} // namespace
 
 FixedList::FixedList(QWidget* parent)
     : QComboBox(parent) {
@@ -24,6 +53,22 @@ int FixedList::ItemIndex() const {
 void FixedList::SetItemIndex(int index) {
     setCurrentIndex(index);
     m_reported = currentIndex();
+}
+
+int FixedList::ItemHeight() const {
+    return m_itemHeight;
+}
+
+void FixedList::SetItemHeight(int pixels) {
+    m_itemHeight = pixels;
+}
+
+void FixedList::showPopup() {
+    if (!m_itemsSized) {
+        setItemDelegate(new SizedItems(itemDelegate(), this));
+        m_itemsSized = true;
+    }
+    QComboBox::showPopup();
 }
 
 } // namespace farstride::platform

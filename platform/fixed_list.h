@@ -6,10 +6,12 @@
 namespace farstride::platform {
 
 // Selecting from code is silent; Change fires when the user picks another entry, by mouse or
-// keyboard.
+// keyboard. The entries of the open list are itemHeight pixels high, or as high as the style
+// makes them while it is 0.
 class FixedList : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(int itemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
     explicit FixedList(QWidget* parent = nullptr);
@@ -18,11 +20,19 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+    int ItemHeight() const;
+    void SetItemHeight(int pixels);
+
+    void showPopup() override;
+
 signals:
     void Change();
 
 private:
     int m_reported = -1;
+    int m_itemHeight = 0;
+    // The open list is made only when first needed, so sizing its entries waits until then.
+    bool m_itemsSized = false;
 };
 
 } // namespace farstride::platform

@@ -1,6 +1,7 @@
 // The base of the program's windows.
 #include "form.h"
 
+#include "accessibility.h"
 #include "application.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,10 @@
 namespace farstride::platform {
 
 Form::Form(QWidget* parent)
-    : QWidget(parent, Qt::Window) {}
+    : QWidget(parent, Qt::Window) {
+    // Before any control of a window is asked for its interface, which Qt then keeps.
+    InstallAccessibleInterfaces();
+}
 
 void Form::showEvent(QShowEvent* event) {
     // A window coming back from being minimised gets a spontaneous show event: not a new showing.

@@ -796,6 +796,7 @@ private slots:
         QWidget* widget = Control(qPrintable(control));
         widget->ensurePolished();
         const QFontInfo font(widget->font());
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
         QVERIFY(font.bold());
         QCOMPARE(font.pixelSize(), pixels);
         const QColor text = widget->palette().color(QPalette::WindowText);

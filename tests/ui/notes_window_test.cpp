@@ -263,6 +263,29 @@ private slots:
         });
     }
 
+    void textsAreBoldInTheWindowsFace_data() { AddMemoRows(); }
+
+    // Bold Liberation Sans, 16 pixels high, 17 for the precision notes; the tab strip alike.
+    // The cream of the boxes comes from their panels and must not take the fonts with it.
+    void textsAreBoldInTheWindowsFace() {
+        QFETCH(QString, memo);
+        QFETCH(int, tab);
+        OpenNotes([&] {
+            ClickTab(tab);
+            for (QWidget* control :
+                 {static_cast<QWidget*>(Memo(memo)), static_cast<QWidget*>(Tabs())}) {
+                const QFontInfo font(control->font());
+                QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+                QVERIFY(font.bold());
+                const bool precision = control->objectName() == QStringLiteral("Memo7");
+                QCOMPARE(font.pixelSize(), precision ? 17 : 16);
+            }
+            const QTextEdit* box = Memo(memo);
+            QCOMPARE(box->viewport()->palette().color(box->viewport()->backgroundRole()),
+                     QColor(255, 251, 240));
+        });
+    }
+
     void memosCanBeSelectedButNotEdited_data() { AddMemoRows(); }
 
     void memosCanBeSelectedButNotEdited() {

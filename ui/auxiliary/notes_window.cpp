@@ -2,6 +2,8 @@
 #include "notes_window.h"
 
 #include "notes_texts.h"
+#include "platform/character_height.h"
+#include "platform/tab_order.h"
 #include "ui/cover_main_window.h"
 #include "ui_notes_window.h"
 
@@ -39,6 +41,7 @@ QString JoinedLines(std::span<const std::u16string_view> lines) {
 TForm3::TForm3()
     : ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
+    platform::ApplyCharacterHeights(*this);
     // Closing is all the title bar offers: the window has nothing to minimise and keeps the size
     // it is given.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,6 +55,11 @@ TForm3::TForm3()
         Q_ASSERT(memo);
         memo->setPlainText(JoinedLines(text.lines));
     }
+
+    // From the tab strip Tab goes through the texts in reading order, whatever order the panels
+    // were defined in.
+    platform::SetTabOrder({ui->TabControl1, ui->Memo6, ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4,
+                           ui->Memo5, ui->Memo7});
 
     // Tab strip: switches the panels itself, as they are its siblings.
     connect(ui->TabControl1, &QTabBar::currentChanged, this, &TForm3::TabControl1Change);

@@ -5,6 +5,8 @@
 
 #include "ui_splash_window.h"
 
+#include <QKeyEvent>
+
 namespace farstride::ui {
 
 TForm2* Form2 = nullptr;
@@ -15,12 +17,25 @@ TForm2::TForm2()
     // A title bar with the caption and no buttons at all: only the picture closes the splash.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(ui->Image1, &platform::StretchedPicture::Click, this, &TForm2::Image1Click);
+    ui->Image1->installEventFilter(this);
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::FormShow() {
     CoverMainWindow(*this);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    // Only the picture is watched.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Image1Click();
+            return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
 }
 
 void TForm2::Image1Click() {

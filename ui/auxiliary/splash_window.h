@@ -12,7 +12,8 @@ class TForm2;
 namespace farstride::ui {
 
 // Shown modally by the main window's first show, with the main window's bounds; a click on the
-// picture closes it, which ends that modal showing.
+// picture closes it, which ends that modal showing. The picture has the keyboard focus, so Enter
+// or Space does what a click does for those who cannot use a mouse.
 class TForm2 : public platform::Form {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Image1Click();

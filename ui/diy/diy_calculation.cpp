@@ -6,6 +6,7 @@
 #include "diy_messages.h"
 #include "format/diy_journey_text.h"
 #include "format/parse_number.h"
+#include "platform/accessibility.h"
 #include "platform/message_box.h"
 
 namespace farstride::ui {
@@ -70,9 +71,9 @@ void TForm4::rgKorMClick() {
 }
 
 void TForm4::ShowJourney(const DiyJourneyTexts& texts) {
-    ui->lblResultTime->setText(Text(texts.Sentence));
-    ui->lblJourneyTime->setText(Text(texts.JourneyTime));
-    ui->lblJourneyGens->setText(Text(texts.JourneyGenerations));
+    platform::SetValueText(*ui->lblResultTime, Text(texts.Sentence));
+    platform::SetValueText(*ui->lblJourneyTime, Text(texts.JourneyTime));
+    platform::SetValueText(*ui->lblJourneyGens, Text(texts.JourneyGenerations));
     ui->lblResultTime->show();
     ui->lblJourneyTime->show();
     ui->lblJourneyGens->show();
@@ -80,16 +81,16 @@ void TForm4::ShowJourney(const DiyJourneyTexts& texts) {
 
     // The passengers' time and the speed belong to the fast kinds only.
     if (texts.Fast) {
-        ui->lblPassengerTime->setText(Text(texts.Fast->PassengerTime));
-        ui->lblPassengerGens->setText(Text(texts.Fast->PassengerGenerations));
-        ui->lblSpeed->setText(Text(texts.Fast->Speed));
+        platform::SetValueText(*ui->lblPassengerTime, Text(texts.Fast->PassengerTime));
+        platform::SetValueText(*ui->lblPassengerGens, Text(texts.Fast->PassengerGenerations));
+        platform::SetValueText(*ui->lblSpeed, Text(texts.Fast->Speed));
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui->lblResultPassengers, ui->lblPassengerTime, ui->lblPassengerGens, ui->pnlSpeed})
         control->setVisible(texts.Fast.has_value());
 
     if (texts.WormholeLength) {
-        ui->lblWormholeLength->setText(Text(*texts.WormholeLength));
+        platform::SetValueText(*ui->lblWormholeLength, Text(*texts.WormholeLength));
         ui->stLength->show();
         ui->lblWormholeLength->show();
     }

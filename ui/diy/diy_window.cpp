@@ -6,7 +6,9 @@
 
 #include "diy_messages.h"
 #include "format/diy_journey_text.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
+#include "platform/character_height.h"
 #include "platform/tab_order.h"
 #include "ui/cover_main_window.h"
 
@@ -19,6 +21,7 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4()
     : ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
+    platform::ApplyCharacterHeights(*this);
     m_modes = {{
         {ui->pnlCurrentTechnology, &TForm4::RadioGroup2Click, ui->RadioGroup2, ui->imgCurrTech},
         {ui->pnlTheoretical, &TForm4::RadioGroup3Click, ui->RadioGroup3, ui->imgMillenium},
@@ -107,14 +110,16 @@ void TForm4::RadioGroup1Click() {
 void TForm4::RadioGroup2Click() {
     const int item = ui->RadioGroup2->ItemIndex();
     const auto unit = static_cast<DistanceUnit>(item);
-    ui->lblCTSpeedUnits->setText(QString::fromUtf8(SpeedWord(unit)));
-    ui->lblDistanceUnit->setText(QString::fromUtf8(DistanceWord(JourneyUnitOf(unit))));
+    platform::SetValueText(*ui->lblCTSpeedUnits, QString::fromUtf8(SpeedWord(unit)));
+    platform::SetValueText(*ui->lblDistanceUnit,
+                           QString::fromUtf8(DistanceWord(JourneyUnitOf(unit))));
     UnitApplied(item, m_lastCurrentTechUnit);
 }
 
 void TForm4::RadioGroup3Click() {
     const int item = ui->RadioGroup3->ItemIndex();
-    ui->lblDistanceUnit->setText(QString::fromUtf8(DistanceWord(static_cast<JourneyUnit>(item))));
+    platform::SetValueText(*ui->lblDistanceUnit,
+                           QString::fromUtf8(DistanceWord(static_cast<JourneyUnit>(item))));
     UnitApplied(item, m_lastDistanceUnit);
 }
 

@@ -2,13 +2,14 @@
 #include "widget_text.h"
 
 #include "format/duration_text.h"
+#include "platform/accessibility.h"
 
 #include <QLabel>
 
 namespace farstride::ui {
 
 void SetText(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
+    platform::SetValueText(*label, QString::fromStdString(text));
 }
 
 void ShowTimePair(double ordinaryYears, double passengerYears, double thresholdYears,

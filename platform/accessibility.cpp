@@ -1,0 +1,108 @@
+// What assistive technology learns about our controls: names, roles and the figures shown.
+#include "accessibility.h"
+
+#include "fixed_list.h"
+#include "stretched_picture.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace farstride::platform {
+namespace {
+
+// A label that says what it shows by its name and the figure itself as its value.
+class ValueLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ValueLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A drop-down list named for what it chooses, with its current entry as its value and its
+// pop-up list as its one child.
+class FixedListAccessible : public QAccessibleWidget {
+public:
+    explicit FixedListAccessible(FixedList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return List()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = List()->view()->isVisible();
+        return state;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            List()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    FixedList* List() const { return static_cast<FixedList*>(widget()); }
+};
+
+bool IsClass(const QString& key, const QMetaObject& metaObject) {
+    return key == QLatin1StringView(metaObject.className());
+}
+
+QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
+    if (IsClass(key, FixedList::staticMetaObject))
+        return new FixedListAccessible(static_cast<FixedList*>(object));
+    if (IsClass(key, StretchedPicture::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    // Labels without a name are headings and captions: Qt's own interface reads them out.
+    if (IsClass(key, QLabel::staticMetaObject)) {
+        auto* label = static_cast<QLabel*>(object);
+        if (!label->accessibleName().isEmpty())
+            return new ValueLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void SetValueText(QLabel& label, const QString& text) {
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    if (!label.accessibleName().isEmpty()) {
+        QAccessibleValueChangeEvent event(&label, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace farstride::platform

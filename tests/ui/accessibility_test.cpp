@@ -1,0 +1,434 @@
+// What a screen reader hears and what a keyboard alone can do: accessible names, roles and shown
+// figures read through Qt's accessibility interface, and the windows driven by keys only.
+#include "answerers.h"
+
+#include "format/number_format.h"
+#include "platform/application.h"
+#include "platform/fixed_list.h"
+#include "platform/radio_group.h"
+#include "platform/stretched_picture.h"
+#include "ui/auxiliary/notes_window.h"
+#include "ui/auxiliary/splash_window.h"
+#include "ui/diy/diy_window.h"
+#include "ui/main/main_window.h"
+#include "ui/window_set.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace farstride;
+using namespace Qt::StringLiterals;
+using ui::Form1;
+using ui::Form2;
+using ui::Form3;
+using ui::Form4;
+
+namespace {
+
+const UserNumberFormat EnUs = UserNumberFormat::FromSymbols(".", ",");
+
+QWidget* Window(const QString& name) {
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4})
+        if (window->objectName() == name)
+            return window;
+    qFatal("No window %s", qPrintable(name));
+}
+
+template <typename Widget = QWidget>
+Widget* Control(QWidget* window, const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    if (!widget)
+        qFatal("No control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return widget;
+}
+
+template <typename Widget = QWidget>
+Widget* Main(const char* name) {
+    return Control<Widget>(Form1, QString::fromLatin1(name));
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        qFatal("No accessible interface for %s", qPrintable(widget->objectName()));
+    return accessible;
+}
+
+QString Name(QWidget* widget) {
+    return Accessible(widget)->text(QAccessible::Name);
+}
+
+QString Value(QWidget* widget) {
+    return Accessible(widget)->text(QAccessible::Value);
+}
+
+// The control that has the keyboard focus, a radio group standing for its items.
+QString Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return u"(none)"_s;
+    if (qobject_cast<QRadioButton*>(focus))
+        focus = focus->parentWidget();
+    return focus->objectName();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        QTest::qFail("No control has the focus", __FILE__, __LINE__);
+    else
+        QTest::keyClick(focus, key, modifiers);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScopedNumberFormat> m_format;
+
+    // The window set with the main window on screen; the splash is closed from the keyboard.
+    void Start() {
+        m_format = std::make_unique<ScopedNumberFormat>(EnUs);
+        ui::CreateWindowSet();
+        test::ModalAnswerer splash([](platform::Form* form) {
+            QCOMPARE(form, static_cast<platform::Form*>(Form2));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QCOMPARE(Focused(), u"Image1"_s);
+            Press(Qt::Key_Return);
+            QVERIFY(!form->isVisible());
+        });
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+private slots:
+    void cleanup() {
+        platform::App().Reset();
+        m_format.reset();
+    }
+
+    // What each figure, picture, choice and field is called, and what it is.
+    void namesAndRoles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const auto row = [](const char* window, const char* control, const char* name,
+                            QAccessible::Role role) {
+            QTest::addRow("%s_%s", window, control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control)
+                << QString::fromUtf8(name) << role;
+        };
+        constexpr auto Label = QAccessible::StaticText;
+        constexpr auto Picture = QAccessible::Graphic;
+        constexpr auto List = QAccessible::ComboBox;
+        constexpr auto Group = QAccessible::Grouping;
+        constexpr auto Field = QAccessible::EditableText;
+
+        row("Form1", "rgKmOrM", "Unit of length", Group);
+        row("Form1", "lblDistance", "Length of a light year", Label);
+        row("Form1", "lblSpeedOfLight", "Speed of light per second", Label);
+        row("Form1", "lblSpeedOfLightH", "Speed of light per hour", Label);
+        row("Form1", "lblPctSpeedOfLight", "Speed compared with the speed of light", Label);
+        row("Form1", "rgCurrent", "Class of travel", Group);
+        row("Form1", "cbCurrentTech", "Way of travelling with current technology", List);
+        row("Form1", "cbTheoretical", "Theoretically possible way of travelling", List);
+        row("Form1", "cbSF", "Science-fiction way of travelling", List);
+        row("Form1", "lblTime", "Time to travel one light year", Label);
+        row("Form1", "lblTimeDilated", "Passenger time to travel one light year", Label);
+        row("Form1", "lblGenerations", "Generations to travel one light year", Label);
+        row("Form1", "lblGenerationsDilated", "Passenger generations to travel one light year",
+            Label);
+        row("Form1", "rgSolarOrOuter", "Kind of destination", Group);
+        row("Form1", "cbSolar", "Destination in the Solar System", List);
+        row("Form1", "cbOuter", "Destination in outer space", List);
+        row("Form1", "lblTravelTime", "Time to reach the destination", Label);
+        row("Form1", "lblTravelTimeDilated", "Passenger time to reach the destination", Label);
+        row("Form1", "lblFarGenerations", "Generations to reach the destination", Label);
+        row("Form1", "lblFarGenerationsDilated", "Passenger generations to reach the destination",
+            Label);
+        row("Form1", "imgRocket", "Picture: the Apollo Moon rocket", Picture);
+        row("Form1", "imgVoyager", "Picture: the Voyager space probe", Picture);
+        row("Form1", "imgParkerSolarProbe", "Picture: the Parker Solar probe", Picture);
+        row("Form1", "imgCar", "Picture: a motor car", Picture);
+        row("Form1", "imgPlane", "Picture: a commercial jet plane", Picture);
+        row("Form1", "imgWormhole", "Picture: a wormhole", Picture);
+        row("Form1", "imgWarp", "Picture: warp drive", Picture);
+        row("Form1", "imgSpaceship", "Picture: a spaceship", Picture);
+        row("Form1", "imgMoon", "Picture: the Moon", Picture);
+        row("Form1", "imgSaturn", "Picture: Saturn", Picture);
+        row("Form1", "imgPluto", "Picture: Pluto", Picture);
+        row("Form1", "imgOrion", "Picture: the Orion Nebula", Picture);
+        row("Form1", "imgLagoon", "Picture: the Lagoon Nebula", Picture);
+        row("Form1", "imgLMC", "Picture: the Large Magellanic Cloud", Picture);
+        row("Form1", "imgCentre", "Picture: the centre of the Milky Way", Picture);
+        row("Form1", "imgAlpha", "Picture: Alpha Centauri", Picture);
+        row("Form1", "imgAndromeda", "Picture: the Andromeda Galaxy", Picture);
+        row("Form1", "imgWhirlpool", "Picture: the Whirlpool Galaxy", Picture);
+
+        row("Form2", "Image1",
+            "Picture: Farstride, how far is one light year? Click or press Enter to begin",
+            Picture);
+
+        row("Form3", "Memo6", "General notes", Field);
+        row("Form3", "Memo1", "Time dilation", Field);
+        row("Form3", "Memo2", "Time dilation, the formula explained", Field);
+        row("Form3", "Image1",
+            "Picture: the formula t1 = t times the square root of 1 minus v squared over c "
+            "squared",
+            Picture);
+        row("Form3", "Memo3", "Warp drive", Field);
+        row("Form3", "Memo4", "Warp drive, the short-cut", Field);
+        row("Form3", "Image3", "Picture: space-time bent back on itself", Picture);
+        row("Form3", "Memo5", "Hyper drive", Field);
+        row("Form3", "Memo7", "Units and precision", Field);
+
+        row("Form4", "RadioGroup1", "Kind of speed", Group);
+        row("Form4", "imgCurrTech",
+            "Picture: a car, an airliner, a Moon rocket and two space probes", Picture);
+        row("Form4", "imgMillenium", "Picture: an imagined starship", Picture);
+        row("Form4", "imgWormhole", "Picture: a ship entering a wormhole", Picture);
+        row("Form4", "RadioGroup2", "Unit of speed and distance", Group);
+        row("Form4", "RadioGroup3", "Unit of distance", Group);
+        row("Form4", "Edit1", "Speed per hour", Field);
+        row("Form4", "lblCTSpeedUnits", "Unit of the speed", Label);
+        row("Form4", "Edit2", "Speed as a percentage of the speed of light", Field);
+        row("Form4", "Edit3", "Multiple of the percentage of the speed of light", Field);
+        row("Form4", "Edit4", "Percentage of the speed of light", Field);
+        row("Form4", "Edit5", "Journey distance", Field);
+        row("Form4", "lblDistanceUnit", "Unit of the journey distance", Label);
+        row("Form4", "lblResultTime", "The journey calculated", Label);
+        row("Form4", "lblJourneyTime", "Journey time", Label);
+        row("Form4", "lblPassengerTime", "Passenger time of the journey", Label);
+        row("Form4", "lblJourneyGens", "Generations for the journey", Label);
+        row("Form4", "lblPassengerGens", "Passenger generations for the journey", Label);
+        row("Form4", "rgKorM", "Unit of the travel speed", Group);
+        row("Form4", "lblSpeed", "Travel speed", Label);
+        row("Form4", "lblWormholeLength", "Length of the wormhole", Label);
+    }
+
+    void namesAndRoles() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        ui::CreateWindowSet();
+        QWidget* widget = Control(Window(window), control);
+        QCOMPARE(Name(widget), name);
+        QCOMPARE(Accessible(widget)->role(), role);
+    }
+
+    // No figure, picture, choice or field is left for a screen reader to guess at: a control
+    // added without a name fails here even before it has a row above.
+    void nothingIsNameless() {
+        ui::CreateWindowSet();
+        for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4}) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                const QString name = control->objectName();
+                const bool valueLabel =
+                    window == Form1 && qobject_cast<QLabel*>(control) && name.startsWith(u"lbl"_s);
+                const bool needsName =
+                    valueLabel || qobject_cast<platform::StretchedPicture*>(control) ||
+                    qobject_cast<platform::FixedList*>(control) ||
+                    qobject_cast<platform::RadioGroup*>(control) ||
+                    qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control);
+                if (needsName)
+                    QVERIFY2(!Name(control).isEmpty(), qPrintable(name));
+            }
+        }
+    }
+
+    // A named label reads out the figure it shows as its value; a list its current entry.
+    void shownFiguresAreReadAsValues() {
+        Start();
+        int figures = 0;
+        for (QLabel* label : Form1->findChildren<QLabel*>()) {
+            if (!label->objectName().startsWith(u"lbl"_s) || !label->isVisible())
+                continue;
+            QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+            QCOMPARE(Value(label), label->text());
+            ++figures;
+        }
+        QVERIFY(figures > 0);
+        QCOMPARE(Value(Main("lblTime")), u"10,792,528 years"_s);
+        QCOMPARE(Value(Main("cbSolar")), u"Moon (384,000 km)"_s);
+        QCOMPARE(Name(Main("cbSolar")), u"Destination in the Solar System"_s);
+    }
+
+    // Tab follows the designed order; arrow keys pick a class and list entries; the figures
+    // that a screen reader reads follow.
+    void keyboardAloneDrivesTheMainWindow() {
+        Start();
+        Main("rgKmOrM_item0")->setFocus();
+        const QString distanceInKilometres = Value(Main("lblDistance"));
+
+        Press(Qt::Key_Down);
+        QCOMPARE(Main<platform::RadioGroup>("rgKmOrM")->ItemIndex(), 1);
+        QVERIFY(Value(Main("lblDistance")) != distanceInKilometres);
+
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"cbShort"_s);
+        Press(Qt::Key_Space);
+        QVERIFY(Main<QCheckBox>("cbShort")->isChecked());
+
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"rgCurrent"_s);
+        const QString carTime = Value(Main("lblTime"));
+        Press(Qt::Key_Down);
+        QCOMPARE(Main<platform::RadioGroup>("rgCurrent")->ItemIndex(), 1);
+        QVERIFY(Main("cbTheoretical")->isVisible());
+        QVERIFY(Main("lblTimeDilated")->isVisible());
+        const QString onePercentTime = Value(Main("lblTime"));
+        QVERIFY(onePercentTime != carTime);
+
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"cbTheoretical"_s);
+        Press(Qt::Key_Down);
+        QCOMPARE(Main<platform::FixedList>("cbTheoretical")->ItemIndex(), 1);
+        QCOMPARE(Value(Main("cbTheoretical")),
+                 Main<platform::FixedList>("cbTheoretical")->itemText(1));
+        QVERIFY(Value(Main("lblTime")) != onePercentTime);
+
+        // The hidden lists are skipped.
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"Button1"_s);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"rgSolarOrOuter"_s);
+        const QString moonTime = Value(Main("lblTravelTime"));
+        Press(Qt::Key_Down);
+        QVERIFY(Main("cbOuter")->isVisible());
+        QVERIFY(Value(Main("lblTravelTime")) != moonTime);
+
+        // The outer-space list lies before the Credits button in the order.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), u"Button1"_s);
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), u"cbOuter"_s);
+
+        // The list opened from the keyboard, an entry chosen in it.
+        auto* outer = Main<platform::FixedList>("cbOuter");
+        const QString firstOuterTime = Value(Main("lblTravelTime"));
+        Press(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(outer->view()->isVisible());
+        QVERIFY(Accessible(outer)->state().expanded);
+        QTest::keyClick(outer->view(), Qt::Key_Down);
+        QTest::keyClick(outer->view(), Qt::Key_Down);
+        QTest::keyClick(outer->view(), Qt::Key_Return);
+        QTRY_VERIFY(!outer->view()->isVisible());
+        QCOMPARE(outer->ItemIndex(), 2);
+        QCOMPARE(Value(outer), outer->itemText(2));
+        QVERIFY(Value(Main("lblTravelTime")) != firstOuterTime);
+
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"Button1"_s);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"rgSolarOrOuter"_s);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"Button2"_s);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"btnDIY"_s);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), u"rgKmOrM"_s);
+    }
+
+    // Each window the main window opens is used by keys alone: the notes by their tab strip,
+    // the do-it-yourself window by its fields and radio groups.
+    void keyboardAloneOpensAndUsesTheOtherWindows() {
+        Start();
+        const test::MessageAnswerer noMessages;
+        QStringList seen;
+        test::ModalAnswerer modal([&](platform::Form* form) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            if (form == Form3) {
+                Control(Form3, u"TabControl1"_s)->setFocus();
+                Press(Qt::Key_Right);
+                QCOMPARE(Control<QTabBar>(Form3, u"TabControl1"_s)->currentIndex(), 1);
+                QVERIFY(Control(Form3, u"pnlGeneral"_s)->isVisible());
+                Press(Qt::Key_Tab);
+                seen << Focused();
+            } else {
+                QCOMPARE(Focused(), u"Edit1"_s);
+                Press(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+                Press(Qt::Key_Tab);
+                QCOMPARE(Focused(), u"Edit5"_s);
+                QTest::keyClicks(QApplication::focusWidget(), u"384400"_s);
+                Press(Qt::Key_Tab);
+                QCOMPARE(Focused(), u"btnCalculate"_s);
+                Press(Qt::Key_Space);
+                auto* journey = Control<QLabel>(Form4, u"lblJourneyTime"_s);
+                QVERIFY(journey->isVisible());
+                QCOMPARE(Value(journey), journey->text());
+                QVERIFY(!journey->text().isEmpty());
+                Press(Qt::Key_Tab);
+                QCOMPARE(Focused(), u"RadioGroup1"_s);
+                Press(Qt::Key_Down);
+                QVERIFY(Control(Form4, u"pnlTheoretical"_s)->isVisible());
+                Press(Qt::Key_Tab);
+                QCOMPARE(Focused(), u"Edit2"_s);
+                seen << Focused();
+            }
+        });
+        Main("Button2")->setFocus();
+        Press(Qt::Key_Space);
+        // The window manager gives the focus back to the main window when a modal one closes.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Main("btnDIY")->setFocus();
+        Press(Qt::Key_Space);
+        QCOMPARE(modal.Shown().size(), 2);
+        QCOMPARE(seen, (QStringList{u"Memo1"_s, u"Edit2"_s}));
+    }
+
+    // In every radio group the arrow keys move the choice and raise the group's click, as a
+    // mouse click on the item would.
+    void arrowKeysChooseInEveryRadioGroup() {
+        Start();
+        for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form4}) {
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            for (auto* group : window->findChildren<platform::RadioGroup*>()) {
+                if (!group->isVisible())
+                    continue;
+                const QString name = group->objectName();
+                const int before = std::max(group->ItemIndex(), 0);
+                group->SetItemIndex(before);
+                Control(window, u"%1_item%2"_s.arg(name).arg(before))->setFocus();
+                const int count = static_cast<int>(group->Items().size());
+                const bool forward = before + 1 < count;
+                QSignalSpy clicks(group, &platform::RadioGroup::Click);
+                Press(forward ? Qt::Key_Down : Qt::Key_Up);
+                QCOMPARE(group->ItemIndex(), forward ? before + 1 : before - 1);
+                QVERIFY2(clicks.count() == 1, qPrintable(name));
+            }
+            if (window != Form1)
+                window->hide();
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::Application application;
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"
