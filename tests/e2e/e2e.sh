@@ -16,9 +16,9 @@ fail() {
     exit 1
 }
 
-# Polls a condition for up to ten seconds.
+# Polls a condition for up to thirty seconds: a loaded machine running the sanitizer build is slow.
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if eval "$1"; then return 0; fi
         sleep 0.1
     done
@@ -89,7 +89,8 @@ import -window root "$out/close-confirmation.png"
 xdotool windowactivate --sync "$(window_named Confirmation)" key Escape
 wait_for '[ -z "$(window_named Confirmation)" ]'
 alive || fail "the program ended although the confirmation was answered No"
-[ "$(window_named Farstride)" = "$main" ] || fail "the main window is gone after No"
+# The window manager gives the focus back to the main window; until then a query may miss it.
+wait_for '[ "$(window_named Farstride)" = "$main" ]'
 
 echo "== close, answered Yes"
 wmctrl -i -c "$main"
