@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
