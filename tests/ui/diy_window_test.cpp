@@ -232,6 +232,14 @@ private slots:
         QTest::newRow("distance_becomes_zero")
             << std::function<void()>([] { TypeOver(Edit("Edit5"), QStringLiteral("0.0")); })
             << false;
+        // Zero once held as the double the calculation reads, though not at the precision read.
+        QTest::newRow("distance_too_small_for_a_double") << std::function<void()>([] {
+            QApplication::clipboard()->setText(QStringLiteral("1e-400"));
+            QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
+            QTest::keyClick(Edit("Edit5"), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Edit("Edit5"), Qt::Key_V, Qt::ControlModifier);
+            Calculate();
+        }) << false;
         QTest::newRow("field_to_another_number")
             << std::function<void()>([] { TypeOver(Edit("Edit2"), QStringLiteral("60")); }) << true;
         QTest::newRow("reported_unit") << std::function<void()>([] { Pick("rgKorM", 1); }) << true;

@@ -42,7 +42,8 @@ void TForm4::EditChange(const InputField& field) {
         edit->setText(m_lastGoodText);
         return;
     }
-    if (*number == 0)
+    // Zero as the calculation holds it: a number too small for a double gives no journey either.
+    if (static_cast<double>(*number) == 0)
         HideResults();
     if (field.Percent) {
         if (*number > PercentLimit) {
