@@ -26,11 +26,28 @@ bool StretchedPicture::IsLoaded() {
     return !m_pixmap.isNull();
 }
 
+QSize FastDecodingSize(const QSize& stored, const QSize& shown) {
+    QSize decoded = stored;
+    for (int halving = 0; halving < 3; ++halving) {
+        // Rounded down, so that the decoder's scale factor is not taken for less than a half.
+        const QSize half(decoded.width() / 2, decoded.height() / 2);
+        if (half.width() < shown.width() || half.height() < shown.height())
+            break;
+        decoded = half;
+    }
+    return decoded;
+}
+
 void StretchedPicture::Decode() {
     QImageReader reader(m_path);
-    // JPEGs are scaled while decoding, which is far cheaper than decoding in full and scaling.
-    reader.setScaledSize(size() * devicePixelRatioF());
-    m_pixmap = QPixmap::fromImageReader(&reader);
+    const QSize shown = size() * devicePixelRatioF();
+    // Only readers that scale while decoding gain from it; others would decode in full anyway.
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && reader.size().isValid())
+        reader.setScaledSize(FastDecodingSize(reader.size(), shown));
+    QImage image = reader.read();
+    if (!image.isNull() && !shown.isEmpty() && image.size() != shown)
+        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_pixmap = QPixmap::fromImage(std::move(image));
     m_pixmap.setDevicePixelRatio(devicePixelRatioF());
 }
 
