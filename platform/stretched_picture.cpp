@@ -1,6 +1,7 @@
 // The stretched picture.
 #include "stretched_picture.h"
 
+#include <QHideEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ void StretchedPicture::SetPicture(const QString& resourcePath) {
 }
 
 bool StretchedPicture::IsLoaded() {
-    if (m_pixmap.isNull() || m_pixmap.size() != size() * devicePixelRatioF())
+    if (m_pixmap.isNull() || m_decodedFor != ShownSize())
         Decode();
     return !m_pixmap.isNull();
 }
@@ -38,17 +39,19 @@ QSize FastDecodingSize(const QSize& stored, const QSize& shown) {
     return decoded;
 }
 
+QSize StretchedPicture::ShownSize() const {
+    return size() * devicePixelRatioF();
+}
+
 void StretchedPicture::Decode() {
+    m_decodedFor = ShownSize();
     QImageReader reader(m_path);
-    const QSize shown = size() * devicePixelRatioF();
     // Only readers that scale while decoding gain from it; others would decode in full anyway.
     if (reader.supportsOption(QImageIOHandler::ScaledSize) && reader.size().isValid())
-        reader.setScaledSize(FastDecodingSize(reader.size(), shown));
-    QImage image = reader.read();
-    if (!image.isNull() && !shown.isEmpty() && image.size() != shown)
-        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_pixmap = QPixmap::fromImage(std::move(image));
-    m_pixmap.setDevicePixelRatio(devicePixelRatioF());
+        reader.setScaledSize(FastDecodingSize(reader.size(), m_decodedFor));
+    // Kept at the decoded size: stretching it while drawing costs no more than scaling it once
+    // here, and spares a second copy of the picture.
+    m_pixmap = QPixmap::fromImageReader(&reader);
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
@@ -57,6 +60,15 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_pixmap);
+}
+
+void StretchedPicture::hideEvent(QHideEvent* event) {
+    // The window is closing (the control itself is not hidden, nor the window minimised): it is
+    // decoded again, quickly, if the window is shown again. A picture that a handler hides in a
+    // window still showing keeps its pixmap, as the handlers switch pictures back and forth.
+    if (!event->spontaneous() && !isHidden())
+        m_pixmap = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 void StretchedPicture::mouseReleaseEvent(QMouseEvent* event) {

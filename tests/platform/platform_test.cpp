@@ -257,19 +257,24 @@ private slots:
             for (int x = halves.width() / 2; x < halves.width(); ++x)
                 halves.setPixelColor(x, y, Qt::blue);
         QVERIFY(halves.save(jpeg, "JPEG", 95));
-        StretchedPicture photo;
-        photo.SetPicture(jpeg);
-        photo.resize(150, 60);
-        photo.show();
-        QVERIFY(photo.IsLoaded());
-        const QImage photoShown = photo.grab().toImage();
-        QCOMPARE(photoShown.size(), QSize(150, 60));
-        for (const QPoint left : {QPoint(2, 2), QPoint(70, 57)})
-            QVERIFY(photoShown.pixelColor(left).red() > 220 &&
-                    photoShown.pixelColor(left).blue() < 40);
-        for (const QPoint right : {QPoint(80, 2), QPoint(147, 57)})
-            QVERIFY(photoShown.pixelColor(right).blue() > 220 &&
-                    photoShown.pixelColor(right).red() < 40);
+        QWidget window;
+        auto* photo = new StretchedPicture(&window);
+        photo->SetPicture(jpeg);
+        photo->resize(150, 60);
+        // Drawn again after its window has been closed and let go of the decoded picture.
+        for (int showing = 0; showing < 2; ++showing) {
+            window.show();
+            QVERIFY(photo->IsLoaded());
+            const QImage photoShown = photo->grab().toImage();
+            QCOMPARE(photoShown.size(), QSize(150, 60));
+            for (const QPoint left : {QPoint(2, 2), QPoint(70, 57)})
+                QVERIFY(photoShown.pixelColor(left).red() > 220 &&
+                        photoShown.pixelColor(left).blue() < 40);
+            for (const QPoint right : {QPoint(80, 2), QPoint(147, 57)})
+                QVERIFY(photoShown.pixelColor(right).blue() > 220 &&
+                        photoShown.pixelColor(right).red() < 40);
+            window.hide();
+        }
 
         StretchedPicture missing;
         missing.SetPicture(dir.filePath(QStringLiteral("none.jpg")));
