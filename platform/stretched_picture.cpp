@@ -63,9 +63,9 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
 }
 
 void StretchedPicture::hideEvent(QHideEvent* event) {
-    // The window is closing (the control itself is not hidden, nor the window minimised): it is
-    // decoded again, quickly, if the window is shown again. A picture that a handler hides in a
-    // window still showing keeps its pixmap, as the handlers switch pictures back and forth.
+    // Let go only when the window closes, not when the control itself is hidden or the window
+    // minimised; the picture is decoded again, quickly, if the window shows again. Handlers
+    // switch the pictures of a showing window back and forth, so those keep theirs.
     if (!event->spontaneous() && !isHidden())
         m_pixmap = QPixmap();
     QWidget::hideEvent(event);

@@ -1,4 +1,4 @@
-// A picture stretched to its control's size, decoded at that size when first shown.
+// A picture stretched to its control's size, decoded when first shown.
 #pragma once
 
 #include <QPixmap>
