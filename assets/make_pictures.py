@@ -976,7 +976,8 @@ def build():
         ("diy/imgCurrTech.jpg", lambda: current_technology_strip(688, 180)),
         ("diy/imgMillenium.jpg", lambda: spaceship(320, 180, stars=False)),
         ("diy/imgWormhole.jpg", lambda: wormhole(592, 180, planet=True, flash=True)),
-        ("splash/Image1.jpg", lambda: splash(1200)),
+        # Half of it covers the main window, and halving is the decoder's fast path.
+        ("splash/Image1.jpg", lambda: splash(1600)),
         ("notes/Image1.jpg", lambda: formula(592, 180)),
         ("notes/Image3.jpg", lambda: warp_illustration(496, 244)),
         ("app/MAINICON.png", lambda: app_icon(300, 246)),

@@ -54,8 +54,9 @@ inline constexpr std::array Pictures{
     Picture{PictureWindow::DoItYourself, "imgWormhole", ":/pictures/diy/imgWormhole.jpg", 296, 90,
             592, 180},
     // The splash fills the main window's client area; it is stored square, drawn squeezed so
-    // that it looks right once stretched to the window's shape.
-    Picture{PictureWindow::Splash, "Image1", ":/pictures/splash/Image1.jpg", 777, 657, 1200, 1200},
+    // that it looks right once stretched to the window's shape. Half its size still covers the
+    // window, so it is decoded at half size, which is fast, and scaled from there.
+    Picture{PictureWindow::Splash, "Image1", ":/pictures/splash/Image1.jpg", 777, 657, 1600, 1600},
     // notes window: the time-dilation formula and the warp illustration
     Picture{PictureWindow::Notes, "Image1", ":/pictures/notes/Image1.jpg", 296, 90, 592, 180},
     Picture{PictureWindow::Notes, "Image3", ":/pictures/notes/Image3.jpg", 248, 122, 496, 244},

@@ -1,6 +1,7 @@
 // The stretched picture.
 #include "stretched_picture.h"
 
+#include <QHideEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,17 +22,36 @@ void StretchedPicture::SetPicture(const QString& resourcePath) {
 }
 
 bool StretchedPicture::IsLoaded() {
-    if (m_pixmap.isNull() || m_pixmap.size() != size() * devicePixelRatioF())
+    if (m_pixmap.isNull() || m_decodedFor != ShownSize())
         Decode();
     return !m_pixmap.isNull();
 }
 
+QSize FastDecodingSize(const QSize& stored, const QSize& shown) {
+    QSize decoded = stored;
+    for (int halving = 0; halving < 3; ++halving) {
+        // Rounded down, so that the decoder's scale factor is not taken for less than a half.
+        const QSize half(decoded.width() / 2, decoded.height() / 2);
+        if (half.width() < shown.width() || half.height() < shown.height())
+            break;
+        decoded = half;
+    }
+    return decoded;
+}
+
+QSize StretchedPicture::ShownSize() const {
+    return size() * devicePixelRatioF();
+}
+
 void StretchedPicture::Decode() {
+    m_decodedFor = ShownSize();
     QImageReader reader(m_path);
-    // JPEGs are scaled while decoding, which is far cheaper than decoding in full and scaling.
-    reader.setScaledSize(size() * devicePixelRatioF());
+    // Only readers that scale while decoding gain from it; others would decode in full anyway.
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) && reader.size().isValid())
+        reader.setScaledSize(FastDecodingSize(reader.size(), m_decodedFor));
+    // Kept at the decoded size: stretching it while drawing costs no more than scaling it once
+    // here, and spares a second copy of the picture.
     m_pixmap = QPixmap::fromImageReader(&reader);
-    m_pixmap.setDevicePixelRatio(devicePixelRatioF());
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
@@ -40,6 +60,15 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_pixmap);
+}
+
+void StretchedPicture::hideEvent(QHideEvent* event) {
+    // Let go only when the window closes, not when the control itself is hidden or the window
+    // minimised; the picture is decoded again, quickly, if the window shows again. Handlers
+    // switch the pictures of a showing window back and forth, so those keep theirs.
+    if (!event->spontaneous() && !isHidden())
+        m_pixmap = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 void StretchedPicture::mouseReleaseEvent(QMouseEvent* event) {

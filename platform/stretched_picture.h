@@ -1,4 +1,4 @@
-// A picture stretched to its control's size, decoded at that size when first shown.
+// A picture stretched to its control's size, decoded when first shown.
 #pragma once
 
 #include <QPixmap>
@@ -7,9 +7,15 @@
 
 namespace farstride::platform {
 
+// The size to decode a picture stored at `stored` to, for showing it at `shown`: the smallest of
+// its half, quarter and eighth that still covers `shown`, or the stored size. libjpeg decodes
+// fast only at those fractions; any other scale goes through its slow general path.
+QSize FastDecodingSize(const QSize& stored, const QSize& shown);
+
 // The picture fills the control in both directions without keeping its proportions. It is read
-// from its resource only when the control is first painted, and at the size it is shown at, so
-// hidden pictures cost nothing at start.
+// from its resource only when the control is first painted, at the fast fraction of its size
+// that covers the control, and stretched the rest of the way as it is drawn; so hidden pictures
+// cost nothing at start. A window that is closed lets go of its decoded pictures.
 class StretchedPicture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture WRITE SetPicture)
@@ -28,13 +34,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The size the picture is shown at, in device pixels.
+    QSize ShownSize() const;
     void Decode();
 
     QString m_path;
     QPixmap m_pixmap;
+    // The shown size that m_pixmap was decoded for.
+    QSize m_decodedFor;
 };
 
 } // namespace farstride::platform

@@ -1,6 +1,7 @@
 // Checks the built-in pictures against their list, and the image credits against CREDITS.md.
 #include "assets/picture_credits.h"
 #include "assets/pictures.h"
+#include "assets/window_icon.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,6 +46,7 @@ private slots:
     void decodesAsListed();
     void everyShippedFileIsListed();
     void lookupTellsWindowsApart();
+    void windowIconIsSmallAndSquare();
     void creditsFileCoversEveryPicture();
     void creditsTextListsTheSubjects();
     void creditSourcesAreRecorded();
@@ -69,8 +71,11 @@ void TestPictures::decodesAsListed() {
 
     switch (picture->Window) {
     case PictureWindow::Splash:
-        // square, drawn for the window it is stretched over
+        // square, drawn for the window it is stretched over; half of it still covers the window,
+        // so that it can be decoded at half size
         QCOMPARE(image.width(), image.height());
+        QVERIFY(image.width() / 2 >= picture->FrameWidth);
+        QVERIFY(image.height() / 2 >= picture->FrameHeight);
         break;
     case PictureWindow::Application:
         QCOMPARE(image.size(), QSize(300, 246));
@@ -119,6 +124,21 @@ void TestPictures::lookupTellsWindowsApart() {
         resources.insert(qs(picture.Resource));
     }
     QCOMPARE(resources.size(), qsizetype(Pictures.size()));
+}
+
+// The windows' icon comes in the small square sizes a title bar or task list shows, each with a
+// see-through corner, and nothing large that would cost time at start.
+void TestPictures::windowIconIsSmallAndSquare() {
+    const QIcon icon = WindowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        QVERIFY(image.hasAlphaChannel());
+        QVERIFY(qAlpha(image.pixel(0, 0)) < 8);
+        QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+    }
 }
 
 void TestPictures::creditsFileCoversEveryPicture() {

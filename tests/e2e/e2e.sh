@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real X server with a window manager: the splash over the centred main
-# window, the main window taking input, the close confirmation, the exit status, and the start
+# The real program in a real X server with a window manager: the splash exactly over the centred
+# main window, the main window taking input, the close confirmation, the exit status, and the start
 # under a regional format whose decimal symbol the program cannot read. Screenshots of the main
 # window in each class of travel are left in the output folder for a person to look at.
 #
@@ -44,19 +44,39 @@ wait_for 'wmctrl -m >/dev/null 2>&1'
 echo "== normal start"
 "$program" &
 pid=$!
-wait_for '[ -n "$(window_named Farstride)" ]'
-splash=$(window_named Farstride)
+# The main window and the splash come up together, the splash exactly over the main window and
+# above it; it is the modal one.
+wait_for '[ "$(visible_count)" -eq 2 ]'
+splash=""
+main=""
+for window in $(visible_windows); do
+    if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
+        splash=$window
+    else
+        main=$window
+    fi
+done
+[ -n "$splash" ] && [ -n "$main" ] || fail "no modal splash beside the main window"
+[ "$(xdotool getwindowname "$main")" = Farstride ] || fail "the main window is not titled Farstride"
+[ "$(xdotool getwindowname "$splash")" = Farstride ] || fail "the splash is not titled Farstride"
 read -r sx sy sw sh < <(geometry "$splash")
 [ "$sw $sh" = "777 657" ] || fail "splash is ${sw}x${sh}, not the main window's 777x657"
-[ "$(visible_count)" -eq 1 ] || fail "more than the splash is waiting for the user"
+[ "$(geometry "$main")" = "$sx $sy $sw $sh" ] ||
+    fail "the main window is at $(geometry "$main"), the splash at $sx $sy $sw $sh"
+# Stacking from bottom to top, as the window manager keeps it: the splash above the main window.
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+above=""
+for id in $stacking; do
+    case $((id)) in $((main))) above=main ;; $((splash))) above=splash ;; esac
+done
+[ "$above" = splash ] || fail "the splash is not above the main window"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-# The splash lies over the centred main window: the frame's margins aside, its centre is the
-# screen's.
+# Both lie over the centre of the screen: the frame's margins aside, their centre is the screen's.
 centre_x=$((sx + sw / 2 - screen_w / 2))
 centre_y=$((sy + sh / 2 - screen_h / 2))
 [ "${centre_x#-}" -le 25 ] && [ "${centre_y#-}" -le 25 ] ||
     fail "the splash is not centred: off by $centre_x,$centre_y"
-echo "splash at $sx,$sy ${sw}x$sh on a ${screen_w}x$screen_h screen"
+echo "splash over the main window at $sx,$sy ${sw}x$sh on a ${screen_w}x$screen_h screen"
 import -window root "$out/splash.png"
 
 # The user drags the splash before clicking it: the main window follows.
@@ -64,11 +84,9 @@ xdotool windowmove "$splash" $((sx - 100)) $((sy - 60))
 wait_for '[ "$(geometry "$splash")" != "$sx $sy $sw $sh" ]'
 read -r dx dy _ _ < <(geometry "$splash")
 click_at $((dx + sw / 2)) $((dy + sh / 2))
-wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(window_named Farstride)" != "$splash" ]'
-main=$(window_named Farstride)
+wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(visible_windows)" = "$main" ]'
+wait_for '[ "$(geometry "$main")" = "$dx $dy $sw $sh" ]'
 read -r mx my mw mh < <(geometry "$main")
-[ "$mx $my $mw $mh" = "$dx $dy $sw $sh" ] ||
-    fail "main window at $mx,$my ${mw}x$mh, splash was last at $dx,$dy ${sw}x$sh"
 echo "main window at $mx,$my ${mw}x$mh, where the splash was dragged to"
 
 # Each class of travel in turn, with the outer-space list for the last one. The radio items

@@ -205,6 +205,31 @@ private slots:
         QCOMPARE(plain->font(), before);
     }
 
+    // The smallest of the stored size's half, quarter and eighth that still covers the frame.
+    void decodingSizeIsAFastFractionCoveringTheFrame_data() {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("splash_half") << QSize(1600, 1600) << QSize(777, 657) << QSize(800, 800);
+        QTest::newRow("twice_the_frame") << QSize(354, 220) << QSize(177, 110) << QSize(177, 110);
+        QTest::newRow("one_pixel_too_wide_for_a_half")
+            << QSize(354, 220) << QSize(178, 110) << QSize(354, 220);
+        QTest::newRow("height_decides")
+            << QSize(1200, 1200) << QSize(500, 601) << QSize(1200, 1200);
+        QTest::newRow("odd_size_rounds_down")
+            << QSize(355, 221) << QSize(177, 110) << QSize(177, 110);
+        QTest::newRow("quarter") << QSize(1600, 1600) << QSize(400, 300) << QSize(400, 400);
+        QTest::newRow("eighth_at_most") << QSize(1600, 1600) << QSize(16, 16) << QSize(200, 200);
+        QTest::newRow("shown_larger_than_stored")
+            << QSize(300, 200) << QSize(600, 400) << QSize(300, 200);
+    }
+
+    void decodingSizeIsAFastFractionCoveringTheFrame() {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, shown);
+        QTEST(FastDecodingSize(stored, shown), "decoded");
+    }
+
     void pictureStretchesAndReportsClicks() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("square.png"));
@@ -223,6 +248,33 @@ private slots:
         QSignalSpy clicks(&picture, &StretchedPicture::Click);
         QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(60, 15));
         QCOMPARE(clicks.count(), 1);
+
+        // A JPEG is decoded at a fraction of its size and stretched the rest of the way.
+        const QString jpeg = dir.filePath(QStringLiteral("halves.jpg"));
+        QImage halves(400, 200, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        for (int y = 0; y < halves.height(); ++y)
+            for (int x = halves.width() / 2; x < halves.width(); ++x)
+                halves.setPixelColor(x, y, Qt::blue);
+        QVERIFY(halves.save(jpeg, "JPEG", 95));
+        QWidget window;
+        auto* photo = new StretchedPicture(&window);
+        photo->SetPicture(jpeg);
+        photo->resize(150, 60);
+        // Drawn again after its window has been closed and let go of the decoded picture.
+        for (int showing = 0; showing < 2; ++showing) {
+            window.show();
+            QVERIFY(photo->IsLoaded());
+            const QImage photoShown = photo->grab().toImage();
+            QCOMPARE(photoShown.size(), QSize(150, 60));
+            for (const QPoint left : {QPoint(2, 2), QPoint(70, 57)})
+                QVERIFY(photoShown.pixelColor(left).red() > 220 &&
+                        photoShown.pixelColor(left).blue() < 40);
+            for (const QPoint right : {QPoint(80, 2), QPoint(147, 57)})
+                QVERIFY(photoShown.pixelColor(right).blue() > 220 &&
+                        photoShown.pixelColor(right).red() < 40);
+            window.hide();
+        }
 
         StretchedPicture missing;
         missing.SetPicture(dir.filePath(QStringLiteral("none.jpg")));

@@ -127,8 +127,8 @@ class MainWindowTest : public QObject {
 
     std::unique_ptr<ScopedNumberFormat> m_format;
 
-    // Creates the window set under a number format and shows the main window; the splash is
-    // clicked away as soon as it shows, after the given user action on it.
+    // Creates the window set under a number format and shows the main window; the splash that
+    // follows is clicked away as soon as it shows, after the given user action on it.
     void Start(const UserNumberFormat& format = EnUs,
                const std::function<void(platform::Form*)>& onSplash = {}) {
         m_format = std::make_unique<ScopedNumberFormat>(format);
@@ -144,8 +144,10 @@ class MainWindowTest : public QObject {
         // Placed before it shows, as the event loop centres it.
         Form1->move(100, 80);
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
+        QCOMPARE(splash.Shown().size(), 1);
         QVERIFY(!Form2->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
 private slots:
@@ -280,9 +282,12 @@ private slots:
         QVERIFY(Control<platform::StretchedPicture>(QStringLiteral("imgWhirlpool"))->IsLoaded());
     }
 
+    // The main window is on screen first, in its start state, and the splash goes over it.
     void splashCoversTheMainWindowUntilClicked() {
         QRect splashBounds;
         Start(EnUs, [&](platform::Form* splash) {
+            QVERIFY(Form1->isVisible());
+            QCOMPARE(Text("lblTime"), QStringLiteral("10,792,528 years"));
             QVERIFY(splash->isVisible());
             QVERIFY(splash->isModal());
             splashBounds = splash->geometry();
@@ -646,11 +651,15 @@ private slots:
                  QStringLiteral("Sorry but it seems that your country's numbering system uses "
                                 "neither a ''.'' nor a '','' as the decimal place symbol.\r\r"
                                 "Regrettably, this program cannot continue."));
-        // The windows are still created, and the splash does not wait for a click.
+        // The windows are still created, the loop shows the main window and makes its one pass,
+        // and the splash does not wait for a click.
         QVERIFY(ui::Form4);
         test::ModalAnswerer noModal;
-        Form1->show();
+        platform::App().Run();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(Form1->isVisible());
         QVERIFY(noModal.Shown().isEmpty());
+        QVERIFY(!Form2->isVisible());
     }
 
     void closeAsksForConfirmation() {

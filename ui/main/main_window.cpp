@@ -106,10 +106,19 @@ void TForm1::FormShow() {
     rgCurrentClick();
     rgSolarOrOuterClick();
 
+    // The show handler runs before the window is on screen. The splash goes over the main
+    // window once that is there, so that both appear together; the call is the first event
+    // handled after the showing, so no input reaches the main window before the splash is up.
+    QMetaObject::invokeMethod(this, &TForm1::ShowSplash, Qt::QueuedConnection);
+}
+
+void TForm1::ShowSplash() {
     platform::App().ShowModal(Form2);
-    // The user may have dragged the splash: the main window stands where it was left. Its
-    // client area takes the splash's, as the main window has no frame to measure until it is on
-    // screen; the two frames are alike.
+    // Ending the run, the splash was never shown: nothing to follow.
+    if (platform::App().Terminated())
+        return;
+    // The user may have dragged the splash: the main window stands where it was left. Client
+    // areas are compared, as the window manager places those; the two frames are alike.
     setGeometry(QRect(Form2->geometry().topLeft(), size()));
 }
 

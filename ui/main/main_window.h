@@ -33,12 +33,17 @@ public:
     void FormCreate() override;
 
 protected:
-    // The first-show sequence: selections, the three panels, then the credits splash.
+    // The first-show sequence: selections and the three panels; the credits splash follows
+    // once the window is on screen.
     void FormShow() override;
     // Asks the user to confirm; only No keeps the window open.
     bool FormCloseQuery() override;
 
 private:
+    // The end of the first-show sequence: the splash over the main window, modally, and then
+    // the main window where the splash was left.
+    void ShowSplash();
+
     // Light-year panel (light_year_panel.cpp)
     void rgKmOrMClick();
     void cbShortChange();
