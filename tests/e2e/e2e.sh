@@ -96,6 +96,8 @@ item_y() { echo $((my + $1 + 4 + ($2 - 8) * (2 * $3 + 1) / (2 * $4))); }
 import -window root "$out/main-current-technology.png"
 click_at "$rg_current_x" "$(item_y 168 105 1 3)"
 import -window root "$out/main-theoretical.png"
+# The main window alone, with its frame, as the README shows it.
+import -frame -window "$main" "$out/main-window.png"
 click_at "$rg_current_x" "$(item_y 168 105 2 3)"
 click_at $((mx + 8 + 16 + 40)) "$(item_y 472 81 1 2)"
 import -window root "$out/main-science-fiction-outer-space.png"
