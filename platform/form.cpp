@@ -9,8 +9,8 @@
 
 namespace farstride::platform {
 
-Form::Form(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::Window) {
     // Before any control of a window is asked for its interface, which Qt then keeps.
     InstallAccessibleInterfaces();
 }

@@ -12,7 +12,9 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form(QWidget* parent = nullptr);
+    // The title bar's buttons are given here, before any control exists: changing a window's flags
+    // later re-applies the style to every control in it.
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
     virtual void FormCreate() {}
 

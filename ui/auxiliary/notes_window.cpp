@@ -38,14 +38,14 @@ QString JoinedLines(std::span<const std::u16string_view> lines) {
 
 } // namespace
 
+// Closing is all the title bar offers: the window has nothing to minimise and keeps the size it
+// is given.
 TForm3::TForm3()
-    : ui(std::make_unique<Ui::TForm3>()) {
+    : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
-    // Closing is all the title bar offers: the window has nothing to minimise and keeps the size
-    // it is given.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 
     for (const NotesTab& tab : kTabs)

@@ -11,11 +11,11 @@ namespace farstride::ui {
 
 TForm2* Form2 = nullptr;
 
+// A title bar with the caption and no buttons at all: only the picture closes the splash.
 TForm2::TForm2()
-    : ui(std::make_unique<Ui::TForm2>()) {
+    : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
-    // A title bar with the caption and no buttons at all: only the picture closes the splash.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(ui->Image1, &platform::StretchedPicture::Click, this, &TForm2::Image1Click);
     ui->Image1->installEventFilter(this);
 }

@@ -37,14 +37,13 @@ QStringList ToStringList(const std::vector<std::string_view>& texts) {
 
 } // namespace
 
+// Fixed size: title bar with system menu, minimise and close, no maximise.
 TForm1::TForm1()
-    : ui(std::make_unique<Ui::TForm1>()) {
+    : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
-    // Fixed size: title bar with system menu, minimise and close, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
 
     // The catalogues' texts fill the choices, so each text is written in one place only.
     QStringList classes;
