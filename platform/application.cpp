@@ -69,6 +69,8 @@ void Application::ShowModal(Form* form) {
     while (form->isVisible() && !m_terminated)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form->hide();
+    // A hidden window would otherwise keep a buffer of its whole size until the end of the run.
+    form->ReleaseNativeWindow();
 }
 
 void Application::SetModalObserver(ModalObserver observer) {

@@ -15,6 +15,11 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
     InstallAccessibleInterfaces();
 }
 
+void Form::ReleaseNativeWindow() {
+    Q_ASSERT(!isVisible());
+    destroy();
+}
+
 void Form::showEvent(QShowEvent* event) {
     // A window coming back from being minimised gets a spontaneous show event: not a new showing.
     if (!event->spontaneous())

@@ -18,6 +18,10 @@ public:
 
     virtual void FormCreate() {}
 
+    // Gives back a hidden window's native window and its drawing buffer; the window and its
+    // controls keep their state, and showing it again makes a new native window.
+    void ReleaseNativeWindow();
+
 protected:
     virtual void FormShow() {}
     // Returns whether the window may close.

@@ -102,6 +102,20 @@ click_at "$rg_current_x" "$(item_y 168 105 2 3)"
 click_at $((mx + 8 + 16 + 40)) "$(item_y 472 81 1 2)"
 import -window root "$out/main-science-fiction-outer-space.png"
 
+echo "== notes, opened twice"
+# A closed window gives back its native window; the next showing makes a new one, which must land
+# over the main window again, with the main window's size.
+for showing in first second; do
+    click_at $((mx + 104 + 59 / 2)) $((my + 612 + 25 / 2))
+    wait_for '[ -n "$(window_named Notes)" ]'
+    notes=$(window_named Notes)
+    wait_for '[ "$(geometry "$notes")" = "$mx $my $mw $mh" ]'
+    import -window root "$out/notes-$showing.png"
+    wmctrl -i -c "$notes"
+    wait_for '[ -z "$(window_named Notes)" ]'
+done
+echo "notes window over the main window at $mx,$my ${mw}x$mh, both times"
+
 echo "== close, answered No"
 wmctrl -i -c "$main"
 wait_for '[ -n "$(window_named Confirmation)" ]'

@@ -145,6 +145,36 @@ private slots:
         QVERIFY(!App().Terminated());
     }
 
+    // A closed modal window gives back its native window and buffer, yet shows again as it was:
+    // modal, at its place and size, with what its controls hold, its show handler run anew.
+    void closedModalWindowLetsGoOfItsNativeWindowOnly() {
+        App().CreateForm(Second); // the main window, which would end the run when closed
+        App().CreateForm(Probe);
+        auto* label = new QLabel(QStringLiteral("kept"), Probe);
+        const QRect place(120, 90, 300, 200);
+        Probe->setGeometry(place);
+        QRect shownAt;
+        bool modal = false;
+        App().SetModalObserver([&](Form* form) {
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            shownAt = form->geometry();
+            modal = form->isModal() && form->isVisible();
+            label->setText(label->text() + QStringLiteral(" and changed"));
+            form->close();
+        });
+        App().ShowModal(Probe);
+        QVERIFY(!Probe->windowHandle());
+        QVERIFY(!Probe->testAttribute(Qt::WA_WState_Created));
+
+        App().ShowModal(Probe);
+        QCOMPARE(Probe->shows, 2);
+        QVERIFY(modal);
+        QCOMPARE(shownAt, place);
+        QCOMPARE(Probe->geometry(), place);
+        QCOMPARE(label->text(), QStringLiteral("kept and changed and changed"));
+        QVERIFY(!Probe->windowHandle());
+    }
+
     void terminationEndsModalShowingAndTheLoop() {
         App().CreateForm(Probe);
         App().CreateForm(Second);
