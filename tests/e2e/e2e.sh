@@ -116,6 +116,28 @@ for showing in first second; do
 done
 echo "notes window over the main window at $mx,$my ${mw}x$mh, both times"
 
+echo "== do-it-yourself: a refused character, then a journey"
+click_at $((mx + 8 + 160 + 75 / 2)) $((my + 448 + 164 + 25 / 2))
+wait_for '[ -n "$(window_named "Do It Yourself")" ]'
+diy=$(window_named "Do It Yourself")
+wait_for '[ "$(geometry "$diy")" = "$mx $my $mw $mh" ]'
+# The speed field holds "0"; typing after it gives "01000", then "x" is refused with a message.
+click_at $((mx + 552 + 70)) $((my + 176 + 14))
+xdotool key --delay 30 End 1 0 0 0 x
+wait_for '[ -n "$(window_named Error)" ]'
+import -window root "$out/diy-refused-character.png"
+xdotool windowactivate --sync "$(window_named Error)" key Return
+wait_for '[ -z "$(window_named Error)" ]'
+alive || fail "the program ended after the refused character"
+click_at $((mx + 511 + 130)) $((my + 301 + 14))
+xdotool key --delay 30 End 1 0 0 0 0 0 0 0 0 0
+click_at $((mx + 19 + 53)) $((my + 368 + 14))
+import -window root "$out/diy-journey.png"
+[ -z "$(window_named Error)" ] || fail "the calculation showed a message"
+wmctrl -i -c "$diy"
+wait_for '[ -z "$(window_named "Do It Yourself")" ]'
+echo "do-it-yourself window calculated a journey; see diy-journey.png"
+
 echo "== close, answered No"
 wmctrl -i -c "$main"
 wait_for '[ -n "$(window_named Confirmation)" ]'
