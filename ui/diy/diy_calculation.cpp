@@ -6,8 +6,8 @@
 #include "diy_messages.h"
 #include "format/diy_journey_text.h"
 #include "format/parse_number.h"
-#include "platform/accessibility.h"
 #include "platform/message_box.h"
+#include "ui/widget_text.h"
 
 namespace farstride::ui {
 namespace {
@@ -16,10 +16,6 @@ namespace {
 // of the regional settings, counts as zero and so gives no journey.
 double NumberIn(const QLineEdit* edit) {
     return static_cast<double>(ParseNumber(edit->text().toStdString()).value_or(0.0L));
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -71,26 +67,22 @@ void TForm4::rgKorMClick() {
 }
 
 void TForm4::ShowJourney(const DiyJourneyTexts& texts) {
-    platform::SetValueText(*ui->lblResultTime, Text(texts.Sentence));
-    platform::SetValueText(*ui->lblJourneyTime, Text(texts.JourneyTime));
-    platform::SetValueText(*ui->lblJourneyGens, Text(texts.JourneyGenerations));
-    ui->lblResultTime->show();
-    ui->lblJourneyTime->show();
-    ui->lblJourneyGens->show();
-    ui->pnlGens->show();
+    SetText(ui->lblResultTime, texts.Sentence);
+    SetText(ui->lblJourneyTime, texts.JourneyTime);
+    SetText(ui->lblJourneyGens, texts.JourneyGenerations);
+    SetVisible({ui->lblResultTime, ui->lblJourneyTime, ui->lblJourneyGens, ui->pnlGens}, true);
 
     // The passengers' time and the speed belong to the fast kinds only.
     if (texts.Fast) {
-        platform::SetValueText(*ui->lblPassengerTime, Text(texts.Fast->PassengerTime));
-        platform::SetValueText(*ui->lblPassengerGens, Text(texts.Fast->PassengerGenerations));
-        platform::SetValueText(*ui->lblSpeed, Text(texts.Fast->Speed));
+        SetText(ui->lblPassengerTime, texts.Fast->PassengerTime);
+        SetText(ui->lblPassengerGens, texts.Fast->PassengerGenerations);
+        SetText(ui->lblSpeed, texts.Fast->Speed);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ui->lblResultPassengers, ui->lblPassengerTime, ui->lblPassengerGens, ui->pnlSpeed})
-        control->setVisible(texts.Fast.has_value());
+    SetVisible({ui->lblResultPassengers, ui->lblPassengerTime, ui->lblPassengerGens, ui->pnlSpeed},
+               texts.Fast.has_value());
 
     if (texts.WormholeLength) {
-        platform::SetValueText(*ui->lblWormholeLength, Text(*texts.WormholeLength));
+        SetText(ui->lblWormholeLength, *texts.WormholeLength);
         ui->stLength->show();
         ui->lblWormholeLength->show();
     }

@@ -1,12 +1,11 @@
 // The destination panel: the journey to the chosen destination at the chosen way of travelling.
 #include "main_window.h"
 
-#include "widget_text.h"
-
 #include "core/destinations.h"
 #include "core/rounding.h"
 #include "format/duration_text.h"
 #include "format/number_text.h"
+#include "ui/widget_text.h"
 
 #include "ui_main_window.h"
 

@@ -1,12 +1,11 @@
 // The light-year panel: the length of a light year, the speed of light, and the craft's speed.
 #include "main_window.h"
 
-#include "widget_text.h"
-
 #include "core/light_year.h"
 #include "core/rounding.h"
 #include "core/transport.h"
 #include "format/number_text.h"
+#include "ui/widget_text.h"
 
 #include "ui_main_window.h"
 

@@ -2,7 +2,6 @@
 #include "main_window.h"
 
 #include "messages.h"
-#include "widget_text.h"
 
 #include "assets/picture_credits.h"
 #include "core/destinations.h"
@@ -15,6 +14,7 @@
 #include "ui/auxiliary/notes_window.h"
 #include "ui/auxiliary/splash_window.h"
 #include "ui/diy/diy_window.h"
+#include "ui/widget_text.h"
 
 #include "ui_main_window.h"
 

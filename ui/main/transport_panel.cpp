@@ -1,11 +1,10 @@
 // The transport panel: how long one light year takes with the chosen way of travelling.
 #include "main_window.h"
 
-#include "widget_text.h"
-
 #include "core/transport.h"
 #include "format/duration_text.h"
 #include "format/number_text.h"
+#include "ui/widget_text.h"
 
 #include "ui_main_window.h"
 

@@ -1,4 +1,4 @@
-// Writing the engine's texts into controls, and switching groups of controls.
+// Writing the engine's texts into the windows' controls, and switching groups of controls.
 #pragma once
 
 #include <QWidget>
