@@ -5,9 +5,9 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 
 namespace farstride {
 namespace {
@@ -34,18 +34,21 @@ struct Decimal {
     int PointAt = 0;
 };
 
-// The exact binary value correctly rounded to `significant` digits (glibc rounds exactly,
-// halves to even).
+// The exact binary value correctly rounded to `significant` digits, halves to even; written
+// without the C library's locale, which would put the user's decimal comma into the digits.
 Decimal Carried(long double magnitude, int significant) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, magnitude);
-    const std::string_view text(buffer);
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), magnitude,
+                                       std::chars_format::scientific, significant - 1);
+    const std::string_view text(buffer, written.ptr);
     const auto e = text.find('e');
     Decimal decimal;
     for (const char c : text.substr(0, e))
         if (c != '.')
             decimal.Digits += c;
-    decimal.PointAt = std::atoi(buffer + e + 1) + 1;
+    const std::string_view exponent = text.substr(text[e + 1] == '+' ? e + 2 : e + 1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.PointAt);
+    ++decimal.PointAt;
     return decimal;
 }
 
