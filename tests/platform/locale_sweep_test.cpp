@@ -1,4 +1,5 @@
-// Every regional format this system knows: the start-up decision and reading back what is written.
+// Every regional format this system knows, each with the process locale set to it: the start-up
+// decision and reading back what is written.
 #include "format/number_format.h"
 #include "format/number_text.h"
 #include "format/parse_number.h"
@@ -7,6 +8,8 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
+
+#include <clocale>
 
 using namespace farstride;
 
@@ -46,6 +49,8 @@ private slots:
 
         QStringList refused;
         for (const QString& name : locales) {
+            // As the program runs: QApplication has set the process locale from the environment.
+            QVERIFY2(std::setlocale(LC_ALL, qPrintable(name)), qPrintable(name));
             UserNumberFormat format = platform::NumberFormatOf(QLocale(name));
             ScopedNumberFormat scoped(format);
             const bool usable = format.DecimalChar == U'.' || format.DecimalChar == U',';
@@ -68,6 +73,7 @@ private slots:
                 }
             }
         }
+        std::setlocale(LC_ALL, "C");
         qInfo("%lld locales read; refused at start: %s", static_cast<long long>(locales.size()),
               qPrintable(refused.join(QLatin1Char(' '))));
     }
