@@ -12,17 +12,52 @@
 namespace farstride::platform {
 namespace {
 
-// A label that says what it shows by its name and the figure itself as its value.
-class ValueLabelAccessible : public QAccessibleWidget {
+// A label that says what it shows by its name and the figure itself as its value and its text.
+// Screen readers on Linux read the figure through the text: the bridge passes a value on only
+// for numeric values.
+class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ValueLabelAccessible(QLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return static_cast<const QLabel*>(widget())->text();
+            return Figure();
         return QAccessibleWidget::text(kind);
     }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Figure().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Figure().size()); }
+
+    // A figure cannot be selected, has no cursor and is never scrolled.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString Figure() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
 // A drop-down list named for what it chooses, with its current entry as its value and its

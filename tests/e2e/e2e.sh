@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager: the splash exactly over the centred
-# main window, the main window taking input, the close confirmation, the exit status, and the start
-# under a regional format whose decimal symbol the program cannot read. Screenshots of the main
-# window in each class of travel are left in the output folder for a person to look at.
+# main window, the main window taking input, the close confirmation, the exit status, every figure
+# under four regional formats, and the start under a regional format whose decimal symbol the
+# program cannot read. Screenshots of the main window in each class of travel are left in the
+# output folder for a person to look at.
 #
-# Usage: e2e.sh PROGRAM OUTPUT_FOLDER   (run inside an X server, e.g. under xvfb-run)
+# Usage: e2e.sh PROGRAM OUTPUT_FOLDER   (run inside a desktop, as x_session.sh makes one)
 set -euo pipefail
 
 program=$1
@@ -36,10 +37,7 @@ geometry() {
 alive() { kill -0 "$pid" 2>/dev/null; }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
-openbox &
-wm=$!
-trap 'kill "$wm" 2>/dev/null || true' EXIT
-wait_for 'wmctrl -m >/dev/null 2>&1'
+figures=$(dirname "$0")/read_figures.py
 
 echo "== normal start"
 "$program" &
@@ -149,12 +147,38 @@ alive || fail "the program ended although the confirmation was answered No"
 wait_for '[ "$(window_named Farstride)" = "$main" ]'
 
 echo "== close, answered Yes"
-wmctrl -i -c "$main"
-wait_for '[ -n "$(window_named Confirmation)" ]'
-xdotool windowactivate --sync "$(window_named Confirmation)" key Return
-wait_for '! alive'
-wait "$pid" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Yes"
+close_answering_yes() {
+    wmctrl -i -c "$main"
+    wait_for '[ -n "$(window_named Confirmation)" ]'
+    xdotool windowactivate --sync "$(window_named Confirmation)" key Return
+    wait_for '! alive'
+    wait "$pid" && status=0 || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after Yes"
+}
+close_answering_yes
+
+# Read through the accessibility bus, as a screen reader reads them: a figure is then the text
+# the program wrote, not what a picture of it seems to say.
+echo "== every figure under four regional formats"
+# Each format with its decimal and grouping characters.
+while read -r locale decimal grouping; do
+    echo "-- $locale"
+    LC_ALL=$locale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+    pid=$!
+    wait_for '[ "$(visible_count)" -eq 2 ]'
+    click_at $((screen_w / 2)) $((screen_h / 2))
+    wait_for '[ "$(visible_count)" -eq 1 ]'
+    main=$(visible_windows)
+    "$figures" "$decimal" "$grouping" || fail "figures under $locale"
+    wmctrl -i -c "$(window_named "Do It Yourself")"
+    wait_for '[ -z "$(window_named "Do It Yourself")" ]'
+    close_answering_yes
+done <<'LOCALES'
+de_DE.UTF-8 U+002C U+002E
+fr_FR.UTF-8 U+002C U+202F
+de_CH.UTF-8 U+002E U+2019
+en_US.UTF-8 U+002E U+002C
+LOCALES
 
 echo "== unreadable decimal symbol"
 LC_ALL=ps_AF.UTF-8 "$program" &

@@ -73,6 +73,12 @@ QString Value(QWidget* widget) {
     return Accessible(widget)->text(QAccessible::Value);
 }
 
+// The text a screen reader on Linux reads, or "(no text)".
+QString ReadText(QWidget* widget) {
+    const QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : u"(no text)"_s;
+}
+
 // The control that has the keyboard focus, a radio group standing for its items.
 QString Focused() {
     QWidget* focus = QApplication::focusWidget();
@@ -253,7 +259,8 @@ private slots:
         }
     }
 
-    // A named label reads out the figure it shows as its value; a list its current entry.
+    // A named label reads out the figure it shows as its value and its text; a list its current
+    // entry.
     void shownFiguresAreReadAsValues() {
         Start();
         int figures = 0;
@@ -262,6 +269,7 @@ private slots:
                 continue;
             QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
             QCOMPARE(Value(label), label->text());
+            QCOMPARE(ReadText(label), label->text());
             ++figures;
         }
         QVERIFY(figures > 0);
