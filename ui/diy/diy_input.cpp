@@ -8,6 +8,10 @@
 #include "format/parse_number.h"
 #include "platform/message_box.h"
 
+#include <QStringView>
+
+#include <algorithm>
+
 namespace farstride::ui {
 namespace {
 
@@ -20,6 +24,40 @@ QChar Separator() {
     return QLatin1Char(DecimalSeparator().value_or('.'));
 }
 
+// Characters that would sit in a field without the user seeing them.
+bool IsBlank(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control ||
+           c.category() == QChar::Other_Format;
+}
+
+QStringView WithoutBlanks(QStringView text) {
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The run of text a change put in place of part of the previous text.
+struct Insertion {
+    qsizetype Start;
+    qsizetype Length;
+};
+
+Insertion InsertionInto(const QString& previous, const QString& text) {
+    const auto start = std::mismatch(previous.begin(), previous.end(), text.begin(), text.end());
+    const qsizetype common = start.first - previous.begin();
+    const auto end = std::mismatch(previous.rbegin(), previous.rend() - common, text.rbegin(),
+                                   text.rend() - common);
+    const qsizetype unchanged = end.first - previous.rbegin();
+    return {common, text.size() - common - unchanged};
+}
+
+// A key types one printable character, a space too; a paste or a drop brings a run at once.
+bool IsTyped(QStringView inserted) {
+    return inserted.size() == 1 && inserted.front().isPrint();
+}
+
 } // namespace
 
 void TForm4::EditEnter(QLineEdit* edit) {
@@ -27,8 +65,8 @@ void TForm4::EditEnter(QLineEdit* edit) {
     m_lastGoodText = edit->text();
 }
 
-// Every text put back or completed here changes the field again and so comes back through this
-// handler, which accepts it as the last good text.
+// Every text put back, stripped or completed here changes the field again and so comes back through
+// this handler, which accepts it as the last good text.
 void TForm4::EditChange(const InputField& field) {
     QLineEdit* edit = field.Edit;
     const QString text = edit->text();
@@ -37,6 +75,8 @@ void TForm4::EditChange(const InputField& field) {
         HideResults();
         return;
     }
+    if (StripPaste(edit))
+        return;
     const std::optional<long double> number = CheckNumber(text, field.Noun);
     if (!number) {
         edit->setText(m_lastGoodText);
@@ -58,6 +98,24 @@ void TForm4::EditChange(const InputField& field) {
             edit->setText(QLatin1Char('0') + text);
     }
     m_lastGoodText = edit->text();
+}
+
+// A pasted text loses the line breaks and spaces around it, so that the field never holds a
+// character the user cannot see. What was pasted is what the change added to the last good text,
+// which the field held until then. The cursor stays after it, unless the stripped text was
+// refused or completed.
+bool TForm4::StripPaste(QLineEdit* edit) {
+    const QString text = edit->text();
+    const auto [start, length] = InsertionInto(m_lastGoodText, text);
+    const QStringView inserted = QStringView(text).sliced(start, length);
+    const QStringView kept = WithoutBlanks(inserted);
+    if (IsTyped(inserted) || kept.size() == inserted.size())
+        return false;
+    const QString stripped = text.first(start) + kept.toString() + text.sliced(start + length);
+    edit->setText(stripped);
+    if (edit->text() == stripped)
+        edit->setCursorPosition(static_cast<int>(start + kept.size()));
+    return true;
 }
 
 std::optional<long double> TForm4::CheckNumber(const QString& text, QLatin1StringView noun) const {
