@@ -328,6 +328,15 @@ private slots:
             << false << e3 << "1e400" << true << number("multiple") << "1e400"
             << "0";
 
+        // The field holds 32,767 characters at most and cuts a longer paste.
+        const QString fullOfZeros(32767, QLatin1Char('0'));
+        QTest::newRow("paste_beyond_the_fields_length")
+            << false << e5 << QString(40000, QLatin1Char('0')) + QLatin1Char('5') << true
+            << number("journey distance") << fullOfZeros << "0";
+        const QString fits = fullOfZeros.first(32765) + QLatin1Char('5');
+        QTest::newRow("paste_within_the_fields_length")
+            << false << e5 << fits << true << none << nothing << fits;
+
         QTest::newRow("speed_bound_point") << false << e2 << "100" << false << boundPoint << "100"
                                            << "10";
         QTest::newRow("speed_bound_comma") << true << e2 << "100" << false << boundComma << "100"

@@ -75,6 +75,12 @@ void TForm4::EditChange(const InputField& field) {
         HideResults();
         return;
     }
+    // The field cuts a paste at its maximum length, so a full field may hold only the start of a
+    // number.
+    if (text.size() >= edit->maxLength()) {
+        Refuse(edit, diy::NumberMessage(field.Noun));
+        return;
+    }
     if (StripPaste(edit))
         return;
     const std::optional<long double> number = CheckNumber(text, field.Noun);
