@@ -288,6 +288,10 @@ private slots:
             return QStringList{
                 QStringLiteral("Only enter numbers for the %1.").arg(QLatin1StringView(noun))};
         };
+        const auto tooLarge = [](const char* noun) {
+            return QStringList{QStringLiteral("The number entered for the %1 is too large.")
+                                   .arg(QLatin1StringView(noun))};
+        };
         const QStringList boundPoint{
             QStringLiteral("You cannot enter an amount greater that 99.99999%")};
         const QStringList boundComma{
@@ -325,7 +329,16 @@ private slots:
             << false << e5 << "inf" << true << number("journey distance") << "inf"
             << "0";
         QTest::newRow("beyond_double")
-            << false << e3 << "1e400" << true << number("multiple") << "1e400"
+            << false << e3 << "1e400" << true << tooLarge("multiple") << "1e400"
+            << "0";
+        QTest::newRow("beyond_double_negative")
+            << false << e1 << "-1e400" << true << tooLarge("required speed") << "-1e400"
+            << "0";
+        QTest::newRow("extended_precision_limit")
+            << false << e5 << "1e4932" << true << tooLarge("journey distance") << "1e4932"
+            << "0";
+        QTest::newRow("beyond_double_percentage_comma")
+            << true << e4 << "1,5e400" << true << tooLarge("percentage") << "1,5e400"
             << "0";
 
         // The field holds 32,767 characters at most and cuts a longer paste.

@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <string>
 
 namespace farstride::ui {
 namespace {
@@ -125,9 +126,13 @@ bool TForm4::StripPaste(QLineEdit* edit) {
 }
 
 std::optional<long double> TForm4::CheckNumber(const QString& text, QLatin1StringView noun) const {
-    const std::optional<long double> number = ParseNumber(text.toStdString());
-    if (!number)
-        platform::ShowMessage(platform::MessageType::Error, diy::NumberMessage(noun));
+    const std::string typed = text.toStdString();
+    const std::optional<long double> number = ParseNumber(typed);
+    if (!number) {
+        const QString message = IsNumberBeyondDouble(typed) ? diy::TooLargeNumberMessage(noun)
+                                                            : diy::NumberMessage(noun);
+        platform::ShowMessage(platform::MessageType::Error, message);
+    }
     return number;
 }
 
