@@ -86,9 +86,13 @@ long double ReadDecimal(const std::string& canonical) {
 // Values at or beyond this round to infinity when stored as a double: 2^1024 - 2^970.
 constexpr long double DoubleOverflow = 0x1.fffffffffffffcp+1023L;
 
-} // namespace
+bool FitsADouble(long double value) {
+    return std::fabs(value) < DoubleOverflow;
+}
 
-std::optional<long double> ParseNumber(std::string_view text, const UserNumberFormat& format) {
+// The number a text denotes, however large (infinite beyond extended precision), or nothing when
+// the text is not a number.
+std::optional<long double> ReadNumber(std::string_view text, const UserNumberFormat& format) {
     const std::string decimal = utf8::Encode(format.DecimalChar);
     if (format.ThousandsChar && *format.ThousandsChar != format.DecimalChar &&
         text.find(utf8::Encode(*format.ThousandsChar)) != std::string_view::npos)
@@ -104,10 +108,21 @@ std::optional<long double> ParseNumber(std::string_view text, const UserNumberFo
     const auto canonical = Canonical(Trimmed(replaced));
     if (!canonical)
         return std::nullopt;
-    const long double value = ReadDecimal(*canonical);
-    if (!(std::fabs(value) < DoubleOverflow))
+    return ReadDecimal(*canonical);
+}
+
+} // namespace
+
+std::optional<long double> ParseNumber(std::string_view text, const UserNumberFormat& format) {
+    const std::optional<long double> value = ReadNumber(text, format);
+    if (!value || !FitsADouble(*value))
         return std::nullopt;
     return value;
+}
+
+bool IsNumberBeyondDouble(std::string_view text, const UserNumberFormat& format) {
+    const std::optional<long double> value = ReadNumber(text, format);
+    return value && !FitsADouble(*value);
 }
 
 } // namespace farstride

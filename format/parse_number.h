@@ -15,4 +15,9 @@ namespace farstride {
 std::optional<long double> ParseNumber(std::string_view text,
                                        const UserNumberFormat& format = CurrentNumberFormat());
 
+// Whether a text that ParseNumber refuses is a number all the same, only one beyond the range of
+// a double, so that the user can be told it is too large rather than no number.
+bool IsNumberBeyondDouble(std::string_view text,
+                          const UserNumberFormat& format = CurrentNumberFormat());
+
 } // namespace farstride

@@ -72,6 +72,32 @@ TEST(ParseNumber, RefusesInfinityNotANumberAndValuesBeyondADouble) {
                                });
 }
 
+TEST(IsNumberBeyondDouble, TellsATooLargeNumberFromNoNumber) {
+    struct BeyondCase {
+        const UserNumberFormat& format;
+        const char* text;
+        bool beyond;
+    };
+    for (const auto& c : std::initializer_list<BeyondCase>{
+             {test::EnUs, "1e400", true},
+             {test::EnUs, "-1e309", true},
+             {test::EnUs, "1e4932", true},
+             {test::EnUs, "1e99999999999999999999", true},
+             {test::EnUs, " 1e400\n", true},
+             {test::DeDe, "1,5e400", true},
+             {test::EnUs, "1.7976931348623159e308", true},
+             {test::EnUs, "1.7976931348623158e308", false},
+             {test::EnUs, "1e-400", false},
+             {test::EnUs, "12", false},
+             {test::EnUs, "inf", false},
+             {test::EnUs, "1e400x", false},
+             {test::EnUs, "1,0e400", false},
+             {test::DeDe, "1.5e400", false},
+             {test::EnUs, "", false},
+         })
+        EXPECT_EQ(IsNumberBeyondDouble(c.text, c.format), c.beyond) << "text: \"" << c.text << '"';
+}
+
 TEST(ParseNumber, FollowsTheRegionalCharacters) {
     ExpectReadings(test::DeDe, {{"1,5", 1.5L}, {"1.5", std::nullopt}, {"1.000", std::nullopt}});
     ExpectReadings(test::FrFr, {{"-0,25", -0.25L}, {"1\u202F000", std::nullopt}});

@@ -107,15 +107,17 @@ public:
         , m_format(format)
         , m_separator(QLatin1Char(*DecimalSeparator())) {
         using namespace diy;
-        const QStringList speed{NumberMessage(RequiredSpeedNoun)};
+        const auto number = [](QLatin1StringView noun) {
+            return QStringList{NumberMessage(noun), TooLargeNumberMessage(noun)};
+        };
+        const QStringList speed = number(RequiredSpeedNoun);
         m_fieldMessages = {
             {Field(1), speed},
             {Field(2), speed + QStringList{BoundMessage(m_separator), SpeedDecimalsMessage}},
-            {Field(3), {NumberMessage(MultipleNoun)}},
-            {Field(4),
-             {NumberMessage(PercentageNoun), BoundMessage(QLatin1Char('.')),
-              PercentageDecimalsMessage}},
-            {Field(5), {NumberMessage(JourneyDistanceNoun)}},
+            {Field(3), number(MultipleNoun)},
+            {Field(4), number(PercentageNoun) +
+                           QStringList{BoundMessage(QLatin1Char('.')), PercentageDecimalsMessage}},
+            {Field(5), number(JourneyDistanceNoun)},
         };
         m_calculationMessages = {NegativeJourneyMessage, TooLargeJourneyMessage};
     }

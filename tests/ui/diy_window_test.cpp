@@ -86,6 +86,15 @@ void TypeOver(QLineEdit* edit, const QString& keys) {
     QTest::keyClicks(edit, keys);
 }
 
+// Clicks into the field, selects its text and pastes over it through the clipboard.
+void PasteOver(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    Reveal(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
 void Calculate() {
     QTest::mouseClick(Control<QPushButton>("btnCalculate"), Qt::LeftButton);
 }
@@ -234,10 +243,7 @@ private slots:
             << false;
         // Zero once held as the double the calculation reads, though not at the precision read.
         QTest::newRow("distance_too_small_for_a_double") << std::function<void()>([] {
-            QApplication::clipboard()->setText(QStringLiteral("1e-400"));
-            QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
-            QTest::keyClick(Edit("Edit5"), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(Edit("Edit5"), Qt::Key_V, Qt::ControlModifier);
+            PasteOver(Edit("Edit5"), QStringLiteral("1e-400"));
             Calculate();
         }) << false;
         QTest::newRow("field_to_another_number")
@@ -282,6 +288,10 @@ private slots:
             return QStringList{
                 QStringLiteral("Only enter numbers for the %1.").arg(QLatin1StringView(noun))};
         };
+        const auto tooLarge = [](const char* noun) {
+            return QStringList{QStringLiteral("The number entered for the %1 is too large.")
+                                   .arg(QLatin1StringView(noun))};
+        };
         const QStringList boundPoint{
             QStringLiteral("You cannot enter an amount greater that 99.99999%")};
         const QStringList boundComma{
@@ -319,8 +329,26 @@ private slots:
             << false << e5 << "inf" << true << number("journey distance") << "inf"
             << "0";
         QTest::newRow("beyond_double")
-            << false << e3 << "1e400" << true << number("multiple") << "1e400"
+            << false << e3 << "1e400" << true << tooLarge("multiple") << "1e400"
             << "0";
+        QTest::newRow("beyond_double_negative")
+            << false << e1 << "-1e400" << true << tooLarge("required speed") << "-1e400"
+            << "0";
+        QTest::newRow("extended_precision_limit")
+            << false << e5 << "1e4932" << true << tooLarge("journey distance") << "1e4932"
+            << "0";
+        QTest::newRow("beyond_double_percentage_comma")
+            << true << e4 << "1,5e400" << true << tooLarge("percentage") << "1,5e400"
+            << "0";
+
+        // The field holds 32,767 characters at most and cuts a longer paste.
+        const QString fullOfZeros(32767, QLatin1Char('0'));
+        QTest::newRow("paste_beyond_the_fields_length")
+            << false << e5 << QString(40000, QLatin1Char('0')) + QLatin1Char('5') << true
+            << number("journey distance") << fullOfZeros << "0";
+        const QString fits = fullOfZeros.first(32765) + QLatin1Char('5');
+        QTest::newRow("paste_within_the_fields_length")
+            << false << e5 << fits << true << none << nothing << fits;
 
         QTest::newRow("speed_bound_point") << false << e2 << "100" << false << boundPoint << "100"
                                            << "10";
@@ -369,6 +397,9 @@ private slots:
             << true << e4 << ",5" << false << none << nothing << "0,5";
         QTest::newRow("leading_point_kept_elsewhere")
             << false << e1 << ".5" << false << none << nothing << ".5";
+        // Only a paste loses its blanks; a space typed stays, as the user typed it.
+        QTest::newRow("typed_space_kept")
+            << false << e5 << "12 " << false << none << nothing << "12 ";
         QTest::newRow("sign_alone")
             << false << e1 << "-" << false << number("required speed") << "-"
             << "0";
@@ -404,19 +435,62 @@ private slots:
                 QTest::qFail("Not an error box with OK", __FILE__, __LINE__);
             return MessageButton::Ok;
         });
-        if (paste) {
-            QApplication::clipboard()->setText(keys);
-            Reveal(edit);
-            QTest::mouseClick(edit, Qt::LeftButton);
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else {
+        if (paste)
+            PasteOver(edit, keys);
+        else
             TypeOver(edit, keys);
-        }
         QCOMPARE(shown, messages);
         QCOMPARE(fieldWhileShown, refused);
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->cursorPosition(), text.size());
+    }
+
+    void pasteLosesTheBlanksAroundIt_data() {
+        QTest::addColumn<QString>("field");
+        // Typed first; then the cursor goes to a place in it, or the paste goes over all of it.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        // After a 7 typed where the cursor was left.
+        QTest::addColumn<QString>("then");
+        const int over = -1;
+        const auto row = [](const char* name, const char* field, const char* before, int at,
+                            const char* pasted, const char* text, const char* then) {
+            QTest::newRow(name) << field << before << at << pasted << text << then;
+        };
+        row("line_break_after", "Edit5", "12", over, "5\n", "5", "57");
+        row("blanks_of_every_kind", "Edit1", "12", over, " \t-2.5\r\n\u00A0\u200B\x01", "-2.5",
+            "-2.57");
+        row("into_the_middle", "Edit3", "12", 1, "\n3 ", "132", "1372");
+        row("blanks_alone_at_the_end", "Edit5", "12", 2, "\r\n", "12", "127");
+        row("blanks_alone_over_all", "Edit5", "12", over, "\n", "0", "07");
+        row("percentage_completed", "Edit2", "12", over, "\t.5\n", "0.5", "0.57");
+    }
+
+    void pasteLosesTheBlanksAroundIt() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, then);
+        Open();
+        MessageAnswerer answerer;
+        QLineEdit* edit = Edit(qPrintable(field));
+        TypeOver(edit, before);
+        if (at < 0) {
+            PasteOver(edit, pasted);
+        } else {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_Home);
+            for (int i = 0; i < at; ++i)
+                QTest::keyClick(edit, Qt::Key_Right);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(edit->text(), text);
+        QTest::keyClick(edit, Qt::Key_7);
+        QCOMPARE(edit->text(), then);
     }
 
     void emptiedFieldBecomesZeroAndTheLastGoodText() {
@@ -751,12 +825,8 @@ private slots:
         QVERIFY(ResultsShown());
         // Pasted, as typing would pass through texts such as "-" and "1e".
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (fields[i].isEmpty())
-                continue;
-            QApplication::clipboard()->setText(fields[i]);
-            QTest::mouseClick(fieldAt(i), Qt::LeftButton);
-            QTest::keyClick(fieldAt(i), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(fieldAt(i), Qt::Key_V, Qt::ControlModifier);
+            if (!fields[i].isEmpty())
+                PasteOver(fieldAt(i), fields[i]);
         }
         QVERIFY(ResultsShown());
         QStringList texts;

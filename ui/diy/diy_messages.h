@@ -18,6 +18,12 @@ inline QString NumberMessage(QLatin1StringView noun) {
     return QLatin1StringView("Only enter numbers for the ") + noun + QLatin1Char('.');
 }
 
+// A number, but beyond what the calculation can hold.
+inline QString TooLargeNumberMessage(QLatin1StringView noun) {
+    return QLatin1StringView("The number entered for the ") + noun +
+           QLatin1StringView(" is too large.");
+}
+
 // A percentage above the limit; the speed field writes the limit with the decimal separator in
 // force, the science-fiction percentage always with a point.
 inline QString BoundMessage(QChar separator) {

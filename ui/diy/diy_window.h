@@ -81,6 +81,7 @@ private:
     // Input checks (diy_input.cpp).
     void EditEnter(QLineEdit* edit);
     void EditChange(const InputField& field);
+    bool StripPaste(QLineEdit* edit);
     std::optional<long double> CheckNumber(const QString& text, QLatin1StringView noun) const;
     bool CheckFiveDecimals(const QString& text) const;
     void Refuse(QLineEdit* edit, const QString& message);
