@@ -102,9 +102,12 @@ std::string NonFiniteText(long double value) {
     return value < 0 ? "-\u221E" : "\u221E";
 }
 
-// 15 significant digits, a half away from zero, from a value already carried to more digits.
-std::string GeneralText(bool negative, Decimal carried, const UserNumberFormat& format) {
+// 15 significant digits, a half away from zero, from the value carried to 17 digits first (every
+// double is told apart by 17); FormatNumber's huge values share this so that both write alike.
+std::string GeneralText(bool negative, long double magnitude, const UserNumberFormat& format) {
+    constexpr int CarriedDigits = 17;
     constexpr int Significant = 15;
+    Decimal carried = Carried(magnitude, CarriedDigits);
     std::string digits = RoundedDigits(carried.Digits, Significant);
     if (digits.size() > static_cast<std::size_t>(Significant)) {
         digits.pop_back();
@@ -147,15 +150,15 @@ std::string_view PatternText(NumberPattern pattern) {
 std::string FormatNumber(NumberPattern pattern, long double value, const UserNumberFormat& format) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    constexpr int CarriedDigits = 21;
     const bool negative = value < 0;
     const long double magnitude = std::fabs(value);
     if (magnitude >= 1e18L)
-        return GeneralText(negative, Carried(magnitude, CarriedDigits), format);
+        return GeneralText(negative, magnitude, format);
 
     const PatternRow& row = RowOf(pattern);
     if (row.EmptyBelowOne && magnitude < 1)
         return {};
+    constexpr int CarriedDigits = 21;
     const Decimal carried = Carried(magnitude, CarriedDigits);
     std::string scaled = RoundedDigits(carried.Digits, carried.PointAt + row.Decimals);
     const auto decimals = static_cast<std::size_t>(row.Decimals);
@@ -177,9 +180,7 @@ std::string FormatNumber(NumberPattern pattern, long double value, const UserNum
 std::string FormatGeneral(double value, const UserNumberFormat& format) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    constexpr int CarriedDigits = 17;
-    return GeneralText(value < 0,
-                       Carried(std::fabs(static_cast<long double>(value)), CarriedDigits), format);
+    return GeneralText(value < 0, std::fabs(static_cast<long double>(value)), format);
 }
 
 std::string FormatInteger(std::int32_t value) {

@@ -11,6 +11,7 @@
 namespace farstride {
 namespace {
 
+using test::AllDigits;
 using test::TenDigits;
 
 struct CurrentTechnologyCase {
@@ -92,6 +93,21 @@ TEST(FastJourney, ScalesLightsTimeAndDilatesThePassengers) {
         EXPECT_EQ(TenDigits(figures.PassengerGenerations), TenDigits(figures.PassengerYears / 25));
         EXPECT_EQ(figures.RoundedSpeed, c.speed);
     }
+}
+
+// Generations divide the journey time as stored, a double; dividing the unrounded time would give
+// the neighbouring double in these cases.
+TEST(DiyJourney, CountsGenerationsFromTheStoredTime) {
+    const auto current = CurrentTechnologyJourney(1, 5);
+    ASSERT_TRUE(std::holds_alternative<CurrentTechnologyFigures>(current));
+    const double currentGenerations = std::get<CurrentTechnologyFigures>(current).Generations;
+    EXPECT_EQ(currentGenerations, 2.2815423226100847e-05) << AllDigits(currentGenerations);
+
+    const auto theoretical = TheoreticalJourney(100.0 / 3, 9460730472580.8, JourneyUnit::Kilometers,
+                                                DistanceUnit::Kilometers);
+    ASSERT_TRUE(std::holds_alternative<FastFigures>(theoretical));
+    const double fastGenerations = std::get<FastFigures>(theoretical).Generations;
+    EXPECT_EQ(fastGenerations, 0.12000000000000002) << AllDigits(fastGenerations);
 }
 
 struct WormholeCase {

@@ -1,4 +1,4 @@
-// A figure to ten significant digits, the precision the expected values are quoted in.
+// Figures as text for comparisons and messages, with a point under every process locale.
 #pragma once
 
 #include <charconv>
@@ -7,11 +7,18 @@
 
 namespace farstride::test {
 
-// Written as "%.10g" writes it, but with a point under every process locale.
+// Ten significant digits, the precision the expected values are quoted in, as "%.10g" writes them.
 inline std::string TenDigits(double value) {
     char buffer[32];
     const auto written =
         std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 10);
+    return std::string(buffer, written.ptr);
+}
+
+// The shortest text that reads back as the same double, for messages about exact figures.
+inline std::string AllDigits(double value) {
+    char buffer[32];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value);
     return std::string(buffer, written.ptr);
 }
 

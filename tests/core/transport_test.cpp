@@ -9,6 +9,7 @@
 namespace farstride {
 namespace {
 
+using test::AllDigits;
 using test::TenDigits;
 
 TEST(TransportCatalogue, ListsEveryEntryWithItsExactText) {
@@ -80,6 +81,11 @@ TEST(TravelStateOf, AddsGenerationsOfTwentyFiveYears) {
     const TravelState onePercent = TravelStateOf(*TransportTimes(TransportClass::Theoretical, 0));
     EXPECT_EQ(onePercent.Generations, 4.0);
     EXPECT_EQ(TenDigits(onePercent.GenerationsDilated), "3.999799995");
+
+    // The years are handed on as a double and the generations divide that double; dividing the
+    // unrounded quotient of the light year instead would end in ...404 here.
+    const TravelState warp100 = TravelStateOf(*TransportTimes(TransportClass::ScienceFiction, 1));
+    EXPECT_EQ(warp100.Generations, 0.00040404040404040399) << AllDigits(warp100.Generations);
 }
 
 TEST(TransportSpeed, StatesTheCraftSpeedInEitherUnit) {

@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
 
 namespace farstride {
 namespace {
 
 using enum NumberPattern;
+
+constexpr NumberPattern AllPatterns[] = {Whole,
+                                         WholeOrEmpty,
+                                         UpToOneDecimal,
+                                         UpToTwoDecimals,
+                                         UpToFourDecimals,
+                                         UpToFiveDecimals,
+                                         UpToFiveDecimalsAlt};
 
 struct PatternCase {
     const char* name;
@@ -60,10 +73,35 @@ TEST(FormatNumber, RoundsHalvesAwayFromZeroOnTheExactBinaryValue) {
             {"exponent_form", Whole, 1.5e18L, "1.5E18"},
             {"exponent_form_negative", UpToTwoDecimals, -1e20L, "-1E20"},
             {"exponent_form_15_digits", Whole, 1234567890123456789.0L, "1.23456789012346E18"},
+            {"exponent_form_rounds_through_17_digits", Whole, 3.78160276564141497942899e40,
+             "3.78160276564142E40"},
             {"infinity", Whole, INFINITY, "\u221E"},
             {"minus_infinity", UpToOneDecimal, -INFINITY, "-\u221E"},
             {"not_a_number", Whole, NAN, "NaN"},
         });
+}
+
+// From 10^18 on every pattern writes the general form, so both must round a double alike.
+TEST(FormatNumber, FromTenToTheEighteenWritesWhatFormatGeneralWrites) {
+    // Bit patterns drawn evenly between 10^18 and the largest double: every exponent, with
+    // random significands.
+    std::mt19937_64 generator(20240518);
+    std::uniform_int_distribution<std::uint64_t> bits(
+        std::bit_cast<std::uint64_t>(1e18),
+        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::max()));
+    int disagreeing = 0;
+    std::string example;
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::bit_cast<double>(bits(generator));
+        const double value = generator() % 2 == 0 ? magnitude : -magnitude;
+        const std::string general = FormatGeneral(value, test::DeDe);
+        for (const NumberPattern pattern : AllPatterns) {
+            const std::string text = FormatNumber(pattern, value, test::DeDe);
+            if (text != general && disagreeing++ == 0)
+                example = text + " with " + std::string(PatternText(pattern)) + ", not " + general;
+        }
+    }
+    EXPECT_EQ(disagreeing, 0) << "for example " << example;
 }
 
 TEST(FormatNumber, WholeOrEmptyIsEmptyBelowOne) {
