@@ -179,7 +179,8 @@ private slots:
         QTest::newRow("rgCurrent") << 10 << 8 << 272 << 105;
         QTest::newRow("cbCurrentTech") << 18 << 128 << 518 << 33;
         QTest::newRow("cbTheoretical") << 18 << 129 << 518 << 33;
-        QTest::newRow("cbSF") << 18 << 128 << 518 << 33;
+        // Wider than designed (518) so that its longest entry is not cut off in our face.
+        QTest::newRow("cbSF") << 18 << 128 << 525 << 33;
         QTest::newRow("lblTime") << 490 << 0 << 234 << 32;
         QTest::newRow("lblTimeDilated") << 492 << 24 << 234 << 32;
         QTest::newRow("stAsterix1") << 736 << 24 << 21 << 17;
