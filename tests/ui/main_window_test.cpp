@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -686,6 +689,33 @@ private slots:
         QCOMPARE(messages.Shown()[1].Buttons, MessageButtons::YesNo);
         QCOMPARE(messages.Shown()[1].Text,
                  QStringLiteral("Please confirm that you do want to close."));
+    }
+
+    // The real confirmation box: closing it without an answer, by Escape or by its own close
+    // button, is no No, and the window closes.
+    void dismissingTheConfirmationCloses_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close_button") << false;
+    }
+
+    void dismissingTheConfirmationCloses() {
+        QFETCH(bool, byEscape);
+        Start();
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->windowHandle()->close(); // as the title bar's close button does
+        });
+        Form1->close();
+        QCOMPARE(asked, QStringLiteral("Please confirm that you do want to close."));
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(platform::App().Terminated());
     }
 
     void creditsShowTheImageCredits() {
