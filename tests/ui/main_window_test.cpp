@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: the splash, the three panels, start and close.
 #include "answerers.h"
+#include "bevels.h"
 
 #include "assets/picture_credits.h"
 #include "format/number_format.h"
@@ -284,6 +285,21 @@ private slots:
         QCOMPARE(Control<platform::StretchedPicture>(QStringLiteral("imgCar"))->Picture(),
                  QStringLiteral(":/pictures/main/imgCar.jpg"));
         QVERIFY(Control<platform::StretchedPicture>(QStringLiteral("imgWhirlpool"))->IsLoaded());
+    }
+
+    // The panels' bevels as drawn, from each edge inwards (see BevelProfile): raised, two pixels
+    // wide; the generation boxes add a lowered inner bevel as wide.
+    void panelsDrawTheirBevels_data() {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("Panel1") << u"LL----|LL----|DD----|DD----"_s;
+        QTest::newRow("Panel6") << u"LL-DD-|LL-DD-|DD-LL-|DD-LL-"_s;
+        QTest::newRow("Panel2") << u"LL-DD-|LL-DD-|DD-LL-|DD-LL-"_s;
+    }
+
+    void panelsDrawTheirBevels() {
+        ui::CreateWindowSet();
+        QTEST(test::BevelProfile(*Control(QString::fromLatin1(QTest::currentDataTag()))),
+              "profile");
     }
 
     // The main window is on screen first, in its start state, and the splash goes over it.
