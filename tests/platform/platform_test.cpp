@@ -109,7 +109,8 @@ private slots:
 
     void fixedListReportsUserChangesOnly() {
         FixedList list;
-        list.addItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
+        list.SetItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
+        QCOMPARE(list.ItemIndex(), -1);
         list.show();
         list.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&list));

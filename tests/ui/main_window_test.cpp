@@ -287,6 +287,27 @@ private slots:
         QVERIFY(Control<platform::StretchedPicture>(QStringLiteral("imgWhirlpool"))->IsLoaded());
     }
 
+    // As created, before the first showing picks the start selections: kilometres chosen, the
+    // other radio groups and every list without a selection.
+    void selectionsAsCreated_data() {
+        QTest::addColumn<int>("itemIndex");
+        QTest::newRow("rgKmOrM") << 0;
+        for (const char* group : {"rgCurrent", "rgSolarOrOuter"})
+            QTest::newRow(group) << -1;
+        for (const char* list : TransportLists)
+            QTest::newRow(list) << -1;
+        for (const char* list : DestinationLists)
+            QTest::newRow(list) << -1;
+    }
+
+    void selectionsAsCreated() {
+        ui::CreateWindowSet();
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const auto* group = Form1->findChild<platform::RadioGroup*>(name);
+        QTEST(group ? group->ItemIndex() : Control<platform::FixedList>(name)->ItemIndex(),
+              "itemIndex");
+    }
+
     // The panels' bevels as drawn, from each edge inwards (see BevelProfile): raised, two pixels
     // wide; the generation boxes add a lowered inner bevel as wide.
     void panelsDrawTheirBevels_data() {
