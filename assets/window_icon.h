@@ -5,9 +5,8 @@
 
 namespace farstride {
 
-// The desktop icon's small square sizes. Decoding the 300 × 246 picture for this would cost more
-// at start than the whole icon is worth at these sizes, and the window system is handed every
-// size the icon has.
+// The program's own icon, MAINICON, as one 300 × 246 picture; the window system scales it. The
+// desktop's menus and launchers take the icon's square sizes from the hicolor theme instead.
 QIcon WindowIcon();
 
 } // namespace farstride

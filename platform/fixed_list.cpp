@@ -46,6 +46,13 @@ FixedList::FixedList(QWidget* parent)
     });
 }
 
+void FixedList::SetItems(const QStringList& items) {
+    clear();
+    addItems(items);
+    // A list that gets entries selects its first one itself.
+    SetItemIndex(-1);
+}
+
 int FixedList::ItemIndex() const {
     return currentIndex();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace farstride::platform {
 
@@ -15,6 +16,10 @@ class FixedList : public QComboBox {
 
 public:
     explicit FixedList(QWidget* parent = nullptr);
+
+    // Replaces the entries and leaves none selected, as a window definition does: the window
+    // picks its first selection.
+    void SetItems(const QStringList& items);
 
     // −1 when no entry is selected.
     int ItemIndex() const;

@@ -2,11 +2,23 @@
 #include "message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace farstride::platform {
 namespace {
 
 MessagePresenter presenter;
+
+MessageButton AnswerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageButton::Yes;
+    case QMessageBox::No:
+        return MessageButton::No;
+    default:
+        return MessageButton::None;
+    }
+}
 
 MessageButton ShowQtMessageBox(const MessageRequest& request) {
     QMessageBox box;
@@ -30,8 +42,13 @@ MessageButton ShowQtMessageBox(const MessageRequest& request) {
     box.setTextFormat(Qt::PlainText);
     if (request.Buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MessageButton::Yes : MessageButton::No;
+        // Escape and the box's close button press its escape button, which Qt would make No.
+        // This one is never shown and, without a text, is no key's shortcut.
+        QPushButton* closed = box.addButton(QString(), QMessageBox::RejectRole);
+        closed->hide();
+        box.setEscapeButton(closed);
+        box.exec();
+        return AnswerOf(box.standardButton(box.clickedButton()));
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

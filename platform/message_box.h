@@ -9,7 +9,8 @@ namespace farstride::platform {
 
 enum class MessageType { Error, Information, Confirmation };
 enum class MessageButtons { Ok, YesNo };
-enum class MessageButton { Ok, Yes, No };
+// None: a Yes/No box closed without an answer, by Escape or by its own close button.
+enum class MessageButton { Ok, Yes, No, None };
 
 struct MessageRequest {
     MessageType Type;
@@ -18,7 +19,8 @@ struct MessageRequest {
     MessageButtons Buttons;
 };
 
-// Shows a message box and returns the button pressed (closing the box counts as No or OK).
+// Shows a message box and returns the button pressed. An OK box closed by Escape or by its own
+// close button counts as OK; a Yes/No box so closed answers None.
 MessageButton ShowMessage(MessageType type, const QString& text,
                           MessageButtons buttons = MessageButtons::Ok);
 

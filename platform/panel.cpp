@@ -31,9 +31,10 @@ void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     qDrawShadePanel(&painter, rect(), palette(), false, m_bevelWidth);
     if (m_innerBevel) {
+        // As wide as the outer bevel, one pixel of the panel's colour inside it.
         const int inset = m_bevelWidth + 1;
         qDrawShadePanel(&painter, rect().adjusted(inset, inset, -inset, -inset), palette(), true,
-                        1);
+                        m_bevelWidth);
     }
 }
 

@@ -1,4 +1,4 @@
-// A panel framed by raised bevels, optionally with a lowered inner bevel.
+// A panel framed by a raised bevel, optionally with a lowered inner bevel of the same width.
 #pragma once
 
 #include <QFrame>

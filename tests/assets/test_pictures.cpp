@@ -31,6 +31,22 @@ QString creditsFile() {
     return QString::fromUtf8(file.readAll());
 }
 
+// The image format plugins this process has loaded, as its memory map lists them.
+QStringList loadedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("the memory map is unreadable")};
+    }
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/")) {
+            plugins << QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+        }
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
 // The path of a picture's file inside assets/pictures, e.g. "main/imgCar.jpg".
 QString fileName(const Picture& picture) {
     return qs(picture.Resource).remove(QStringLiteral(":/pictures/"));
@@ -42,11 +58,12 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any picture is decoded and the plugins are loaded for it.
+    void windowIconIsTheProgramsPicture();
     void decodesAsListed_data();
     void decodesAsListed();
     void everyShippedFileIsListed();
     void lookupTellsWindowsApart();
-    void windowIconIsSmallAndSquare();
     void creditsFileCoversEveryPicture();
     void creditsTextListsTheSubjects();
     void creditSourcesAreRecorded();
@@ -126,19 +143,17 @@ void TestPictures::lookupTellsWindowsApart() {
     QCOMPARE(resources.size(), qsizetype(Pictures.size()));
 }
 
-// The windows' icon comes in the small square sizes a title bar or task list shows, each with a
-// see-through corner, and nothing large that would cost time at start.
-void TestPictures::windowIconIsSmallAndSquare() {
+// The windows' icon is MAINICON itself, read without loading any image format plugin, as
+// detecting its format would load them all.
+void TestPictures::windowIconIsTheProgramsPicture() {
     const QIcon icon = WindowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
-    for (const QSize size : sizes) {
-        const QImage image = icon.pixmap(size).toImage();
-        QCOMPARE(image.size(), size);
-        QVERIFY(image.hasAlphaChannel());
-        QVERIFY(qAlpha(image.pixel(0, 0)) < 8);
-        QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
-    }
+    QCOMPARE(loadedImagePlugins(), QStringList());
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(300, 246)});
+    // Compared premultiplied, as a pixmap keeps it.
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    const QImage picture = QImage(qs(FindPicture(PictureWindow::Application, "MAINICON")->Resource))
+                               .convertToFormat(premultiplied);
+    QCOMPARE(icon.pixmap(picture.size()).toImage().convertToFormat(premultiplied), picture);
 }
 
 void TestPictures::creditsFileCoversEveryPicture() {

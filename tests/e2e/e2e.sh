@@ -140,7 +140,7 @@ echo "== close, answered No"
 wmctrl -i -c "$main"
 wait_for '[ -n "$(window_named Confirmation)" ]'
 import -window root "$out/close-confirmation.png"
-xdotool windowactivate --sync "$(window_named Confirmation)" key Escape
+xdotool windowactivate --sync "$(window_named Confirmation)" key n
 wait_for '[ -z "$(window_named Confirmation)" ]'
 alive || fail "the program ended although the confirmation was answered No"
 # The window manager gives the focus back to the main window; until then a query may miss it.
@@ -179,6 +179,26 @@ fr_FR.UTF-8 U+002C U+202F
 de_CH.UTF-8 U+002E U+2019
 en_US.UTF-8 U+002E U+002C
 LOCALES
+
+# Closing the confirmation without an answer, by Escape or by its own close button, is no No.
+for dismissal in Escape close-button; do
+    echo "== close, confirmation dismissed by $dismissal"
+    "$program" &
+    pid=$!
+    wait_for '[ "$(visible_count)" -eq 2 ]'
+    click_at $((screen_w / 2)) $((screen_h / 2))
+    wait_for '[ "$(visible_count)" -eq 1 ]'
+    wmctrl -i -c "$(visible_windows)"
+    wait_for '[ -n "$(window_named Confirmation)" ]'
+    if [ "$dismissal" = Escape ]; then
+        xdotool windowactivate --sync "$(window_named Confirmation)" key Escape
+    else
+        wmctrl -i -c "$(window_named Confirmation)"
+    fi
+    wait_for '! alive'
+    wait "$pid" && status=0 || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after $dismissal"
+done
 
 echo "== unreadable decimal symbol"
 LC_ALL=ps_AF.UTF-8 "$program" &

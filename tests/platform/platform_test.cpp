@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace farstride::platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -104,7 +109,8 @@ private slots:
 
     void fixedListReportsUserChangesOnly() {
         FixedList list;
-        list.addItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
+        list.SetItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});
+        QCOMPARE(list.ItemIndex(), -1);
         list.show();
         list.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&list));
@@ -217,6 +223,49 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].Text, QStringLiteral("Line one\rLine two"));
         QCOMPARE(seen[0].Type, MessageType::Confirmation);
+    }
+
+    // The real box, answered as a user answers it. Only the No button is No: a Yes/No box closed
+    // by Escape or by its own close button answers None.
+    void realMessageBoxAnswers_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<MessageButton>("answer");
+        QTest::newRow("yes_clicked") << MessageButtons::YesNo << u"Yes"_s << MessageButton::Yes;
+        QTest::newRow("no_clicked") << MessageButtons::YesNo << u"No"_s << MessageButton::No;
+        QTest::newRow("no_key") << MessageButtons::YesNo << u"N"_s << MessageButton::No;
+        QTest::newRow("escape") << MessageButtons::YesNo << u"Escape"_s << MessageButton::None;
+        QTest::newRow("closed") << MessageButtons::YesNo << u"Close"_s << MessageButton::None;
+        QTest::newRow("ok_clicked") << MessageButtons::Ok << u"OK"_s << MessageButton::Ok;
+        QTest::newRow("ok_escape") << MessageButtons::Ok << u"Escape"_s << MessageButton::Ok;
+        QTest::newRow("ok_closed") << MessageButtons::Ok << u"Close"_s << MessageButton::Ok;
+    }
+
+    void realMessageBoxAnswers() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QString, action);
+        QStringList shownButtons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box && box->isVisible());
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    shownButtons << button->text().remove(QLatin1Char('&'));
+            if (action == u"Escape"_s || action == u"N"_s)
+                QTest::keyClick(box, QKeySequence::fromString(action)[0].key());
+            else if (action == u"Close"_s)
+                box->windowHandle()->close(); // as the title bar's close button does
+            else
+                QTest::mouseClick(box->button(action == u"Yes"_s  ? QMessageBox::Yes
+                                              : action == u"No"_s ? QMessageBox::No
+                                                                  : QMessageBox::Ok),
+                                  Qt::LeftButton);
+        });
+        QTEST(ShowMessage(MessageType::Confirmation, u"Sure?"_s, buttons), "answer");
+        const QStringList offered = buttons == MessageButtons::YesNo
+                                        ? QStringList{u"Yes"_s, u"No"_s}
+                                        : QStringList{u"OK"_s};
+        QCOMPARE(shownButtons, offered);
     }
 
     void characterHeightsBecomePixelSizes() {

@@ -3,6 +3,7 @@
 #include "ui/diy/diy_window.h"
 
 #include "answerers.h"
+#include "bevels.h"
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/radio_group.h"
@@ -882,6 +883,22 @@ private slots:
             QCOMPARE(text, colour);
         else
             QCOMPARE(text, Form4->palette().color(QPalette::WindowText));
+    }
+
+    // The panels' bevels as drawn, from each edge inwards (see BevelProfile): the input, distance
+    // and generation panels raised and with a lowered inner bevel, each two pixels wide; the
+    // speed panel without a bevel.
+    void panelsDrawTheirBevels_data() {
+        QTest::addColumn<QString>("profile");
+        const QString framed = QStringLiteral("LL-DD-|LL-DD-|DD-LL-|DD-LL-");
+        for (const char* panel :
+             {"pnlCurrentTechnology", "pnlTheoretical", "pnlSF", "pnlDistanceCT", "pnlGens"})
+            QTest::newRow(panel) << framed;
+        QTest::newRow("pnlSpeed") << QStringLiteral("------|------|------|------");
+    }
+
+    void panelsDrawTheirBevels() {
+        QTEST(test::BevelProfile(*Control(QTest::currentDataTag())), "profile");
     }
 
     void tabVisitsTheShownControlsInOrder() {

@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: the splash, the three panels, start and close.
 #include "answerers.h"
+#include "bevels.h"
 
 #include "assets/picture_credits.h"
 #include "format/number_format.h"
@@ -17,9 +18,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -179,7 +183,8 @@ private slots:
         QTest::newRow("rgCurrent") << 10 << 8 << 272 << 105;
         QTest::newRow("cbCurrentTech") << 18 << 128 << 518 << 33;
         QTest::newRow("cbTheoretical") << 18 << 129 << 518 << 33;
-        QTest::newRow("cbSF") << 18 << 128 << 518 << 33;
+        // Wider than designed (518) so that its longest entry is not cut off in our face.
+        QTest::newRow("cbSF") << 18 << 128 << 525 << 33;
         QTest::newRow("lblTime") << 490 << 0 << 234 << 32;
         QTest::newRow("lblTimeDilated") << 492 << 24 << 234 << 32;
         QTest::newRow("stAsterix1") << 736 << 24 << 21 << 17;
@@ -280,6 +285,42 @@ private slots:
         QCOMPARE(Control<platform::StretchedPicture>(QStringLiteral("imgCar"))->Picture(),
                  QStringLiteral(":/pictures/main/imgCar.jpg"));
         QVERIFY(Control<platform::StretchedPicture>(QStringLiteral("imgWhirlpool"))->IsLoaded());
+    }
+
+    // As created, before the first showing picks the start selections: kilometres chosen, the
+    // other radio groups and every list without a selection.
+    void selectionsAsCreated_data() {
+        QTest::addColumn<int>("itemIndex");
+        QTest::newRow("rgKmOrM") << 0;
+        for (const char* group : {"rgCurrent", "rgSolarOrOuter"})
+            QTest::newRow(group) << -1;
+        for (const char* list : TransportLists)
+            QTest::newRow(list) << -1;
+        for (const char* list : DestinationLists)
+            QTest::newRow(list) << -1;
+    }
+
+    void selectionsAsCreated() {
+        ui::CreateWindowSet();
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const auto* group = Form1->findChild<platform::RadioGroup*>(name);
+        QTEST(group ? group->ItemIndex() : Control<platform::FixedList>(name)->ItemIndex(),
+              "itemIndex");
+    }
+
+    // The panels' bevels as drawn, from each edge inwards (see BevelProfile): raised, two pixels
+    // wide; the generation boxes add a lowered inner bevel as wide.
+    void panelsDrawTheirBevels_data() {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("Panel1") << u"LL----|LL----|DD----|DD----"_s;
+        QTest::newRow("Panel6") << u"LL-DD-|LL-DD-|DD-LL-|DD-LL-"_s;
+        QTest::newRow("Panel2") << u"LL-DD-|LL-DD-|DD-LL-|DD-LL-"_s;
+    }
+
+    void panelsDrawTheirBevels() {
+        ui::CreateWindowSet();
+        QTEST(test::BevelProfile(*Control(QString::fromLatin1(QTest::currentDataTag()))),
+              "profile");
     }
 
     // The main window is on screen first, in its start state, and the splash goes over it.
@@ -685,6 +726,33 @@ private slots:
         QCOMPARE(messages.Shown()[1].Buttons, MessageButtons::YesNo);
         QCOMPARE(messages.Shown()[1].Text,
                  QStringLiteral("Please confirm that you do want to close."));
+    }
+
+    // The real confirmation box: closing it without an answer, by Escape or by its own close
+    // button, is no No, and the window closes.
+    void dismissingTheConfirmationCloses_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close_button") << false;
+    }
+
+    void dismissingTheConfirmationCloses() {
+        QFETCH(bool, byEscape);
+        Start();
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->windowHandle()->close(); // as the title bar's close button does
+        });
+        Form1->close();
+        QCOMPARE(asked, QStringLiteral("Please confirm that you do want to close."));
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(platform::App().Terminated());
     }
 
     void creditsShowTheImageCredits() {

@@ -50,16 +50,16 @@ TForm1::TForm1()
     for (const TransportClass transportClass : AllTransportClasses)
         classes << ToStringList({TransportClassText(transportClass)});
     ui->rgCurrent->SetItems(classes);
-    ui->cbCurrentTech->addItems(
+    ui->cbCurrentTech->SetItems(
         ToStringList(TransportListTexts(TransportClass::CurrentTechnology)));
-    ui->cbTheoretical->addItems(ToStringList(TransportListTexts(TransportClass::Theoretical)));
-    ui->cbSF->addItems(ToStringList(TransportListTexts(TransportClass::ScienceFiction)));
+    ui->cbTheoretical->SetItems(ToStringList(TransportListTexts(TransportClass::Theoretical)));
+    ui->cbSF->SetItems(ToStringList(TransportListTexts(TransportClass::ScienceFiction)));
     QStringList destinationKinds;
     for (const DestinationKind kind : AllDestinationKinds)
         destinationKinds << ToStringList({DestinationKindText(kind)});
     ui->rgSolarOrOuter->SetItems(destinationKinds);
-    ui->cbSolar->addItems(ToStringList(DestinationListTexts(DestinationKind::SolarSystem)));
-    ui->cbOuter->addItems(ToStringList(DestinationListTexts(DestinationKind::OuterSpace)));
+    ui->cbSolar->SetItems(ToStringList(DestinationListTexts(DestinationKind::SolarSystem)));
+    ui->cbOuter->SetItems(ToStringList(DestinationListTexts(DestinationKind::OuterSpace)));
     // After the items exist: Tab goes through a radio group's items.
     platform::SetTabOrder({ui->rgKmOrM, ui->cbShort, ui->rgCurrent, ui->cbCurrentTech,
                            ui->cbTheoretical, ui->cbSF, ui->cbOuter, ui->Button1,

@@ -1,0 +1,210 @@
+// Every fixed text of the main and do-it-yourself windows fits the room its control draws it in,
+// measured in the windows' own face.
+#include "answerers.h"
+
+#include "format/number_format.h"
+#include "platform/application.h"
+#include "platform/fixed_list.h"
+#include "ui/diy/diy_window.h"
+#include "ui/main/main_window.h"
+#include "ui/window_set.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace farstride;
+using ui::Form1;
+using ui::Form4;
+
+namespace {
+
+// Figures and sentences written at run time: the tests that write them measure them.
+const QSet<QString> RunTimeTexts{
+    // main window
+    QStringLiteral("lblDistance"), QStringLiteral("lblSpeedOfLight"),
+    QStringLiteral("lblSpeedOfLightH"), QStringLiteral("lblPctSpeedOfLight"),
+    QStringLiteral("lblTime"), QStringLiteral("lblTimeDilated"), QStringLiteral("lblGenerations"),
+    QStringLiteral("lblGenerationsDilated"), QStringLiteral("lblTravelTime"),
+    QStringLiteral("lblTravelTimeDilated"), QStringLiteral("lblFarGenerations"),
+    QStringLiteral("lblFarGenerationsDilated"),
+    // do-it-yourself window
+    QStringLiteral("lblResultTime"), QStringLiteral("lblJourneyTime"),
+    QStringLiteral("lblPassengerTime"), QStringLiteral("lblJourneyGens"),
+    QStringLiteral("lblPassengerGens"), QStringLiteral("lblSpeed"),
+    QStringLiteral("lblWormholeLength")};
+
+// How many pixels a line of text is wider than its room.
+int Overflow(const QWidget& control, const QRect& room, const QString& text) {
+    return control.fontMetrics().horizontalAdvance(text) - room.width();
+}
+
+// A label draws in its contents; a wrapped one must also keep all its lines within its height.
+int LabelOverflow(const QLabel& label) {
+    const QRect room = label.contentsRect().marginsRemoved(
+        QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
+    if (!label.wordWrap())
+        return Overflow(label, room, label.text());
+    const QRect needed = label.fontMetrics().boundingRect(
+        room, static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text());
+    return std::max(needed.width() - room.width(), needed.height() - room.height());
+}
+
+// A radio item or check box draws its text beside its indicator; a button inside its bevel.
+int ButtonOverflow(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        contents = QStyle::SE_PushButtonContents;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return Overflow(button, button.style()->subElementRect(contents, &option, &button),
+                    button.text());
+}
+
+// A closed list shows each entry in its field, one pixel in from either side.
+int EntryOverflow(const platform::FixedList& list, int entry) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = false;
+    option.frame = list.hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    return Overflow(list, field.adjusted(1, 0, -1, 0), list.itemText(entry));
+}
+
+QString Shortfall(const QWidget& control, const QString& text, int pixels) {
+    return QStringLiteral("%1 \u00AB%2\u00BB %3 px short")
+        .arg(control.objectName(), text)
+        .arg(pixels);
+}
+
+// Every fixed text on screen that does not fit, with the pixels it lacks. Each control is checked
+// to be drawn in the windows' face, so that no fallback face is measured instead.
+QStringList Shortfalls(const QWidget& window) {
+    QStringList shortfalls;
+    const auto check = [&](const QWidget& control, const QString& text, int overflow) {
+        const QString family = QFontInfo(control.font()).family();
+        if (family != QStringLiteral("Liberation Sans"))
+            shortfalls << control.objectName() + QStringLiteral(" is drawn in ") + family;
+        if (overflow > 0)
+            shortfalls << Shortfall(control, text, overflow);
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !RunTimeTexts.contains(label->objectName()))
+            check(*label, label->text(), LabelOverflow(*label));
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            check(*button, button->text(), ButtonOverflow(*button));
+    for (const platform::FixedList* list : window.findChildren<platform::FixedList*>())
+        for (int entry = 0; list->isVisible() && entry < list->count(); ++entry)
+            check(*list, list->itemText(entry), EntryOverflow(*list, entry));
+    return shortfalls;
+}
+
+template <typename Widget = QWidget>
+Widget* Control(const QWidget* window, const char* name) {
+    auto* control = window->findChild<Widget*>(QLatin1StringView(name));
+    if (!control)
+        qFatal("No control %s", name);
+    return control;
+}
+
+void ClickItem(const QWidget* window, const char* radioGroup, int item) {
+    const QString name = QStringLiteral("%1_item%2").arg(QLatin1StringView(radioGroup)).arg(item);
+    QTest::mouseClick(Control<QRadioButton>(window, qPrintable(name)), Qt::LeftButton);
+}
+
+void TypeOver(const char* field, const QString& keys) {
+    auto* edit = Control<QLineEdit>(Form4, field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+}
+
+void ExpectNoShortfalls(QStringList shortfalls) {
+    shortfalls.removeDuplicates();
+    QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScopedNumberFormat> m_format;
+
+private slots:
+    void init() {
+        m_format = std::make_unique<ScopedNumberFormat>(UserNumberFormat::FromSymbols(".", ","));
+        ui::CreateWindowSet();
+    }
+
+    void cleanup() {
+        platform::App().Reset();
+        m_format.reset();
+    }
+
+    // Headings, the unit and class choices, every entry of the five lists as each list comes on
+    // screen, the check box and the buttons.
+    void mainWindowTextsFit() {
+        test::ModalAnswerer splash([](platform::Form*) {});
+        Form1->show();
+        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
+        QStringList shortfalls = Shortfalls(*Form1);
+        for (const int transportClass : {1, 2}) {
+            ClickItem(Form1, "rgCurrent", transportClass);
+            shortfalls << Shortfalls(*Form1);
+        }
+        ClickItem(Form1, "rgSolarOrOuter", 1);
+        ExpectNoShortfalls(shortfalls << Shortfalls(*Form1));
+    }
+
+    // Each kind of speed with each unit word it writes, and a science-fiction journey, which
+    // shows the whole results area.
+    void diyWindowTextsFit() {
+        Form4->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4));
+        QStringList shortfalls = Shortfalls(*Form4);
+        ClickItem(Form4, "RadioGroup2", 1);
+        shortfalls << Shortfalls(*Form4);
+        ClickItem(Form4, "RadioGroup1", 1);
+        for (const int unit : {0, 1, 2}) {
+            ClickItem(Form4, "RadioGroup3", unit);
+            shortfalls << Shortfalls(*Form4);
+        }
+        ClickItem(Form4, "RadioGroup1", 2);
+        TypeOver("Edit3", QStringLiteral("10"));
+        TypeOver("Edit4", QStringLiteral("99"));
+        TypeOver("Edit5", QStringLiteral("4"));
+        QTest::mouseClick(Control<QPushButton>(Form4, "btnCalculate"), Qt::LeftButton);
+        QVERIFY(Control(Form4, "rgKorM")->isVisible());
+        ExpectNoShortfalls(shortfalls << Shortfalls(*Form4));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::Application application;
+    TextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "text_fit_test.moc"
