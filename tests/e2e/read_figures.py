@@ -59,6 +59,8 @@ ONE_LIGHT_YEAR = [
      ("... so 1,000,000 x 99% \u2261   ", "1,068,460,320,312,000 kph")),
 ]
 
+TIME_PER_LIGHT_YEAR = {(row[0][0], row[1]): row[2] for row in ONE_LIGHT_YEAR}
+
 SOLAR = ("Solar system", "Destination in the Solar System")
 OUTER = ("Outer Space", "Destination in outer space")
 
@@ -149,7 +151,8 @@ def showing(node):
 
 
 def window(title):
-    """The showing window of the program with this title, waiting for it to appear."""
+    """The active window of the program with this title, waiting for it: a click before the
+    window manager has put it on screen would land on what lies below."""
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         desktop = Atspi.get_desktop(0)
@@ -157,7 +160,8 @@ def window(title):
             if app is None or app.get_name() != "farstride":
                 continue
             for win in (app.get_child_at_index(i) for i in range(app.get_child_count())):
-                if win is not None and win.get_name() == title and showing(win):
+                if win is not None and win.get_name() == title and \
+                        win.get_state_set().contains(Atspi.StateType.ACTIVE):
                     return win
         time.sleep(0.1)
     sys.exit(f"FAIL: no window {title!r} on the accessibility bus")
@@ -227,7 +231,9 @@ def type_over(field, text):
 
 
 def choose(win, list_name, entry):
-    """Picks an entry of a closed drop-down list with the keyboard."""
+    """Picks an entry of a closed drop-down list with the keyboard. The focus is given over the
+    accessibility bus, the keys go through the X server: the caller waits for the keys' effect
+    before the focus moves on, or a key still on its way would reach the next list."""
     if not Atspi.Component.grab_focus(control(win, list_name, "combo box")):
         sys.exit(f"FAIL: {list_name!r} cannot take the focus")
     keys("Home", *["Down"] * entry)
@@ -290,11 +296,13 @@ def check_one_light_year(main):
 def check_journeys(main):
     for (radio, list_name), entry, (kind, places), place, time_, dilated, gens, gens_dilated \
             in JOURNEYS:
-        select(control(main, kind, "radio button"))
-        choose(main, places, place)
         select(control(main, radio, "radio button"))
         choose(main, list_name, entry)
         what = f"{radio}, entry {entry}, {kind} {place}"
+        expect(main, "Time to travel one light year", local(TIME_PER_LIGHT_YEAR[radio, entry]),
+               what)
+        select(control(main, kind, "radio button"))
+        choose(main, places, place)
         expect(main, "Time to reach the destination", local(time_), what)
         expect(main, "Passenger time to reach the destination", optional(dilated), what)
         expect(main, "Generations to reach the destination", local(gens), what)
