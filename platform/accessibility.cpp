@@ -1,7 +1,10 @@
 // What assistive technology learns about our controls: names, roles and the figures shown.
 #include "accessibility.h"
 
+#include "application.h"
 #include "fixed_list.h"
+#include "form.h"
+#include "panel.h"
 #include "stretched_picture.h"
 
 #include <QAbstractItemView>
@@ -12,13 +15,18 @@
 namespace farstride::platform {
 namespace {
 
-// A label that says what it shows by its name and the figure itself as its value and its text.
-// Screen readers on Linux read the figure through the text: the bridge passes a value on only
-// for numeric values.
-class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+QString SpokenText(const FixedList& list) {
+    if (list.SpokenFigures().isEmpty())
+        return list.currentText();
+    return list.currentText() + QStringLiteral(". ") + list.SpokenFigures();
+}
+
+// A control whose shown text screen readers on Linux read through the text interface; the bridge
+// passes a value on only for numeric values. The text can be read, not selected or scrolled.
+class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ValueLabelAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    ShownTextAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -28,20 +36,20 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return Figure();
+            return ShownText();
         return QAccessibleWidget::text(kind);
     }
 
     QString text(int startOffset, int endOffset) const override {
-        return Figure().mid(startOffset, endOffset - startOffset);
+        return ShownText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Figure().size()); }
+    int characterCount() const override { return static_cast<int>(ShownText().size()); }
 
-    // A figure cannot be selected, has no cursor and is never scrolled.
     void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
+        *startOffset = 0;
+        *endOffset = WhollySelected() ? characterCount() : 0;
     }
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override { return WhollySelected() ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -56,22 +64,47 @@ public:
         return {};
     }
 
-private:
-    QString Figure() const { return static_cast<const QLabel*>(widget())->text(); }
+protected:
+    virtual QString ShownText() const = 0;
+    virtual bool WhollySelected() const { return false; }
 };
 
-// A drop-down list named for what it chooses, with its current entry as its value and its
-// pop-up list as its one child.
-class FixedListAccessible : public QAccessibleWidget {
+// A label with a name shows a figure: it is read as its meaning and its figure, such as "Time to
+// travel one light year: 100 years", and gives the figure alone as its value and text.
+class ValueLabelAccessible : public ShownTextAccessible {
+public:
+    explicit ValueLabelAccessible(QLabel* label)
+        : ShownTextAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return SpokenFigure(*Label());
+        return ShownTextAccessible::text(kind);
+    }
+    using ShownTextAccessible::text;
+
+protected:
+    QString ShownText() const override { return Label()->text(); }
+
+private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+};
+
+// A drop-down list named for what it chooses, with its current entry as its value and its pop-up
+// list as its one child. Its text, what a screen reader reads out after the name, is the entry and
+// the figures the choice gives. The text counts as selected, as in a list with an entry field:
+// a screen reader then reads out a new text at once.
+class FixedListAccessible : public ShownTextAccessible {
 public:
     explicit FixedListAccessible(FixedList* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+        : ShownTextAccessible(list, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
             return List()->currentText();
-        return QAccessibleWidget::text(kind);
+        return ShownTextAccessible::text(kind);
     }
+    using ShownTextAccessible::text;
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -98,8 +131,30 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+protected:
+    QString ShownText() const override { return SpokenText(*List()); }
+    bool WhollySelected() const override { return true; }
+
 private:
     FixedList* List() const { return static_cast<FixedList*>(widget()); }
+};
+
+// The main window is a window; the others are only ever shown over it, as dialogs, modal while
+// they are up. Qt would report every top-level widget as a bare client area, where a screen
+// reader finds no window to follow.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form)
+        : QAccessibleWidget(form, IsMainWindow(form) ? QAccessible::Window : QAccessible::Dialog) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+
+private:
+    static bool IsMainWindow(const Form* form) { return form == App().MainForm(); }
 };
 
 bool IsClass(const QString& key, const QMetaObject& metaObject) {
@@ -109,6 +164,11 @@ bool IsClass(const QString& key, const QMetaObject& metaObject) {
 QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
     if (IsClass(key, FixedList::staticMetaObject))
         return new FixedListAccessible(static_cast<FixedList*>(object));
+    // A bevelled panel groups controls; reported as a frame, it reads as a window of its own.
+    if (IsClass(key, Panel::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (IsClass(key, Form::staticMetaObject))
+        return new FormAccessible(static_cast<Form*>(object));
     if (IsClass(key, StretchedPicture::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     // Labels without a name are headings and captions: Qt's own interface reads them out.
@@ -130,12 +190,34 @@ void InstallAccessibleInterfaces() {
     Q_UNUSED(installed);
 }
 
+QString SpokenFigure(const QLabel& label) {
+    return label.accessibleName() + QStringLiteral(": ") + label.text();
+}
+
+void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLabel*>& figures) {
+    QStringList spoken;
+    for (const QLabel* figure : figures)
+        if (figure->isVisible())
+            spoken << SpokenFigure(*figure);
+    const QString joined = spoken.join(QStringLiteral(". "));
+    for (FixedList* list : lists) {
+        const QString previous = SpokenText(*list);
+        list->SetSpokenFigures(joined);
+        // The list in use says its new choice and figures at once.
+        if (list->hasFocus() && SpokenText(*list) != previous) {
+            QAccessibleTextUpdateEvent event(list, 0, previous, SpokenText(*list));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
 void SetValueText(QLabel& label, const QString& text) {
-    if (label.text() == text)
+    const QString previous = label.text();
+    if (previous == text)
         return;
     label.setText(text);
     if (!label.accessibleName().isEmpty()) {
-        QAccessibleValueChangeEvent event(&label, text);
+        QAccessibleTextUpdateEvent event(&label, 0, previous, text);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -1,20 +1,32 @@
 // What assistive technology learns about our controls: names, roles and the figures shown.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QLabel;
 
 namespace farstride::platform {
 
+class FixedList;
+
 // Registers the accessible interfaces of our controls with Qt; later calls do nothing. Qt's own
-// interfaces fall short in three places: a drop-down list on Linux reports its current entry as
-// its name, so what the list is for is lost; a label with a name reports no value, so the
-// figure it shows is lost; and a picture is reported as a bare client area.
+// interfaces fall short in five places: a drop-down list on Linux reports its current entry as
+// its name, so what the list is for is lost; a label with a name reports no text, so the figure
+// it shows is lost; a picture and a window are reported as bare client areas; and a bevelled
+// panel is reported as a frame, which screen readers take for a window.
 void InstallAccessibleInterfaces();
 
+// A figure label as read out: its meaning, then its figure ("Time to travel one light year:
+// 100 years").
+QString SpokenFigure(const QLabel& label);
+
+// Gives the lists the shown figures among those given, so that a screen reader tells what a
+// choice gives with the entry; the list in focus has them read out at once.
+void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLabel*>& figures);
+
 // Writes a figure into a label. A label known to assistive technology by its name does not
-// report its new text by itself, so the change is reported as a change of its value.
+// report its new text by itself, so the change is reported as a change of its text.
 void SetValueText(QLabel& label, const QString& text);
 
 } // namespace farstride::platform

@@ -53,6 +53,14 @@ void FixedList::SetItems(const QStringList& items) {
     SetItemIndex(-1);
 }
 
+const QString& FixedList::SpokenFigures() const {
+    return m_spokenFigures;
+}
+
+void FixedList::SetSpokenFigures(const QString& figures) {
+    m_spokenFigures = figures;
+}
+
 int FixedList::ItemIndex() const {
     return currentIndex();
 }

@@ -28,6 +28,10 @@ public:
     int ItemHeight() const;
     void SetItemHeight(int pixels);
 
+    // What the current choice gives, read out by a screen reader after the entry.
+    const QString& SpokenFigures() const;
+    void SetSpokenFigures(const QString& figures);
+
     void showPopup() override;
 
 signals:
@@ -36,6 +40,7 @@ signals:
 private:
     int m_reported = -1;
     int m_itemHeight = 0;
+    QString m_spokenFigures;
     // The open list is made only when first needed, so sizing its entries waits until then.
     bool m_itemsSized = false;
 };

@@ -141,7 +141,8 @@ def named(win, name):
     if win not in _controls:
         index = {}
         for node in descendants(win):
-            index.setdefault(node.get_name(), []).append(node)
+            # A figure's name holds its meaning and then the figure itself.
+            index.setdefault(node.get_name().split(": ")[0], []).append(node)
         _controls[win] = index
     return _controls[win].get(name, [])
 

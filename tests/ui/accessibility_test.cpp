@@ -5,6 +5,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
+#include "platform/panel.h"
 #include "platform/radio_group.h"
 #include "platform/stretched_picture.h"
 #include "ui/auxiliary/notes_window.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -235,8 +237,28 @@ private slots:
         QFETCH(QAccessible::Role, role);
         ui::CreateWindowSet();
         QWidget* widget = Control(Window(window), control);
-        QCOMPARE(Name(widget), name);
+        // A figure is read as its meaning and then the figure itself.
+        if (const auto* figure = qobject_cast<QLabel*>(widget))
+            QCOMPARE(Name(widget), name + u": "_s + figure->text());
+        else
+            QCOMPARE(Name(widget), name);
         QCOMPARE(Accessible(widget)->role(), role);
+    }
+
+    // The main window is a window, the others dialogs, modal while shown over it; a bevelled
+    // panel is a grouping, not a frame a screen reader would take for a window.
+    void windowsAndPanelsAreWhatTheyLookLike() {
+        Start();
+        QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
+        for (QWidget* panel : Form1->findChildren<platform::Panel*>())
+            QCOMPARE(Accessible(panel)->role(), QAccessible::Grouping);
+        test::ModalAnswerer modal([](platform::Form* form) {
+            QCOMPARE(Accessible(form)->role(), QAccessible::Dialog);
+            QVERIFY(Accessible(form)->state().modal);
+        });
+        QTest::mouseClick(Main<QPushButton>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(Main<QPushButton>("btnDIY"), Qt::LeftButton);
+        QCOMPARE(modal.Shown().size(), 2);
     }
 
     // No figure, picture, choice or field is left for a screen reader to guess at: a control
@@ -311,6 +333,12 @@ private slots:
         QCOMPARE(Value(Main("cbTheoretical")),
                  Main<platform::FixedList>("cbTheoretical")->itemText(1));
         QVERIFY(Value(Main("lblTime")) != onePercentTime);
+        // A list is read out with the figures its entry gives, the passenger times included.
+        QCOMPARE(ReadText(Main("cbTheoretical")),
+                 u"By spaceship at 10% of the speed of light. Time to travel one light year: 10 :"
+                 u"   0 :   0  Y:M:D. Passenger time to travel one light year: 9 : 11 : 12  Y:M:D. "
+                 u"Time to reach the destination: 0 :   0 : 12  H:M:S. Passenger time to reach the "
+                 u"destination: 0 :   0 : 12  H:M:S"_s);
 
         // The hidden lists are skipped.
         Press(Qt::Key_Tab);

@@ -7,6 +7,7 @@
 #include "core/destinations.h"
 #include "core/transport.h"
 #include "format/number_format.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/character_height.h"
 #include "platform/message_box.h"
@@ -82,6 +83,10 @@ TForm1::TForm1()
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->btnDIY, &QPushButton::clicked, this, &TForm1::btnDIYClick);
+
+    // After the handlers: a list in use tells a screen reader the figures its choice gives.
+    for (platform::FixedList* list : Lists())
+        connect(list, &platform::FixedList::Change, this, &TForm1::SpeakFigures);
 }
 
 TForm1::~TForm1() = default;
@@ -96,19 +101,29 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
     ui->rgKmOrM->SetItemIndex(0);
     ui->rgCurrent->SetItemIndex(0);
-    for (platform::FixedList* list :
-         {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF})
+    for (platform::FixedList* list : Lists())
         list->SetItemIndex(0);
     ui->rgSolarOrOuter->SetItemIndex(0);
 
     rgKmOrMClick();
     rgCurrentClick();
     rgSolarOrOuterClick();
+    SpeakFigures();
 
     // The show handler runs before the window is on screen. The splash goes over the main
     // window once that is there, so that both appear together; the call is the first event
     // handled after the showing, so no input reaches the main window before the splash is up.
     QMetaObject::invokeMethod(this, &TForm1::ShowSplash, Qt::QueuedConnection);
+}
+
+QList<platform::FixedList*> TForm1::Lists() const {
+    return {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF};
+}
+
+// The times for one light year and for the journey, with the passenger times where shown.
+void TForm1::SpeakFigures() {
+    platform::SpeakFiguresWithLists(
+        Lists(), {ui->lblTime, ui->lblTimeDilated, ui->lblTravelTime, ui->lblTravelTimeDilated});
 }
 
 void TForm1::ShowSplash() {

@@ -6,11 +6,17 @@
 #include "core/travel_state.h"
 #include "platform/form.h"
 
+#include <QList>
+
 #include <memory>
 #include <optional>
 #include <string_view>
 
 class QLabel;
+
+namespace farstride::platform {
+class FixedList;
+}
 
 namespace Ui {
 class TForm1;
@@ -43,6 +49,10 @@ private:
     // The end of the first-show sequence: the splash over the main window, modally, and then
     // the main window where the splash was left.
     void ShowSplash();
+
+    // The five drop-down lists, and what a screen reader tells of the figures a choice gives.
+    QList<platform::FixedList*> Lists() const;
+    void SpeakFigures();
 
     // Light-year panel (light_year_panel.cpp)
     void rgKmOrMClick();
