@@ -22,10 +22,12 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+grep -q qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland"
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/farstride ./usr/share/applications/org.farstride.Farstride.desktop \
     ./usr/share/metainfo/org.farstride.Farstride.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/org.farstride.Farstride.png; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
-echo "package declares: $depends"
+echo "package declares: $depends; recommends $recommends"
