@@ -1,5 +1,5 @@
-# Installs the program as a desktop program (binary, desktop entry, metainfo, themed icons) and
-# describes its Debian package.
+# Installs the program as a desktop program (binary, desktop entry, metainfo, themed icons, manual
+# page, copyright and changelog) and describes its Debian package.
 include(GNUInstallDirs)
 
 set(FARSTRIDE_APP_ID org.farstride.Farstride)
@@ -15,6 +15,23 @@ foreach(size IN LISTS FARSTRIDE_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${FARSTRIDE_APP_ID}.png)
 endforeach()
+
+# The changelog and the manual page go compressed, as Debian wants them: at the highest level and
+# without the file's name and time, so that every build of the package is the same.
+set(compressed_docs ${PROJECT_BINARY_DIR}/compressed_docs)
+foreach(doc changelog farstride.1)
+    add_custom_command(OUTPUT ${compressed_docs}/${doc}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy
+            ${PROJECT_SOURCE_DIR}/app/linux/${doc} ${compressed_docs}/${doc}
+        COMMAND gzip -n -9 -f ${compressed_docs}/${doc}
+        DEPENDS ${PROJECT_SOURCE_DIR}/app/linux/${doc}
+        VERBATIM)
+endforeach()
+add_custom_target(farstride_compressed_docs ALL
+    DEPENDS ${compressed_docs}/changelog.gz ${compressed_docs}/farstride.1.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/app/linux/copyright ${compressed_docs}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/farstride)
+install(FILES ${compressed_docs}/farstride.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME farstride)
