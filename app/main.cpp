@@ -1,11 +1,20 @@
 // Farstride's start-up: the application, its icon, the four windows, then the event loop.
 #include "assets/window_icon.h"
 #include "platform/application.h"
+#include "platform/desktop.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Without a windowing system Qt would abort, and an abort reads as a crash.
+    if (const auto missingDesktop = farstride::platform::MissingDesktopMessage()) {
+        std::fprintf(stderr, "%s\n", missingDesktop->c_str());
+        return EXIT_FAILURE;
+    }
     QApplication qtApplication(argc, argv);
     // Reads the regional number format before any window exists.
     farstride::platform::Application application;

@@ -1,5 +1,5 @@
-# Installs the program as a desktop program (binary, desktop entry, metainfo, themed icons) and
-# describes its Debian package.
+# Installs the program as a desktop program (binary, desktop entry, metainfo, themed icons, manual
+# page, copyright and changelog) and describes its Debian package.
 include(GNUInstallDirs)
 
 set(FARSTRIDE_APP_ID org.farstride.Farstride)
@@ -16,15 +16,40 @@ foreach(size IN LISTS FARSTRIDE_ICON_SIZES)
         RENAME ${FARSTRIDE_APP_ID}.png)
 endforeach()
 
+# The changelog and the manual page go compressed, as Debian wants them: at the highest level and
+# without the file's name and time, so that every build of the package is the same.
+set(compressed_docs ${PROJECT_BINARY_DIR}/compressed_docs)
+foreach(doc changelog farstride.1)
+    add_custom_command(OUTPUT ${compressed_docs}/${doc}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy
+            ${PROJECT_SOURCE_DIR}/app/linux/${doc} ${compressed_docs}/${doc}
+        COMMAND gzip -n -9 -f ${compressed_docs}/${doc}
+        DEPENDS ${PROJECT_SOURCE_DIR}/app/linux/${doc}
+        VERBATIM)
+endforeach()
+add_custom_target(farstride_compressed_docs ALL
+    DEPENDS ${compressed_docs}/changelog.gz ${compressed_docs}/farstride.1.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/app/linux/copyright ${compressed_docs}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/farstride)
+install(FILES ${compressed_docs}/farstride.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME farstride)
 set(CPACK_PACKAGE_VENDOR "Farstride developers")
 set(CPACK_PACKAGE_CONTACT "Farstride developers <dev@farstride.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "makes the size of a light year tangible")
-set(CPACK_PACKAGE_DESCRIPTION
-    "How long a car, a rocket, a near-light-speed ship or a warp drive needs for one light year \
-and for the trip to the Moon, Pluto or Andromeda, in ordinary and in passenger (time-dilated) \
-time, with a do-it-yourself calculator and notes.")
+# Debian shows the description as it is written here, so its lines stay within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Farstride makes the size of a light year tangible: how long a car, a
+commercial plane, the Apollo Moon rocket, the Voyager probe, a spaceship at a
+fraction of the speed of light or a warp drive needs for one light year, and
+for the trip to the Moon, Pluto, Alpha Centauri or the Andromeda Galaxy.
+
+For the faster ways of travelling it shows the ordinary time and the shorter
+time the passengers live through (relativistic time dilation), and the
+generations of 25 years the journey takes. A do-it-yourself calculator works
+out the same for any speed and distance, and notes explain the assumptions,
+the formula and the units. Figures follow the regional number format.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -33,5 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its X11 platform plugin at run time, and the windows name their font face, so no
 # linked library reveals these dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's Wayland platform, for a Wayland desktop without X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://farstride.org")
 include(CPack)
