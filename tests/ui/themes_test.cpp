@@ -1,6 +1,7 @@
-// Every figure stands out from what it is drawn on, measured on renderings of the windows under
-// the desktop's theme: the run names the theme it expects, FARSTRIDE_THEME "light" or "dark". The
-// renderings are left in FARSTRIDE_SCREENSHOTS, when set, for a person to look at.
+// Every figure and the notes' text stand out from what they are drawn on, measured on renderings
+// of the windows under the desktop's theme: the run names the theme it expects, FARSTRIDE_THEME
+// "light" or "dark". The renderings are left in FARSTRIDE_SCREENSHOTS, when set, for a person to
+// look at.
 #include "answerers.h"
 
 #include "format/number_format.h"
@@ -36,6 +37,7 @@ namespace {
 
 const QColor Maroon(128, 0, 0);
 const QColor Olive(128, 128, 0);
+const QColor Cream(255, 251, 240);
 
 // The least contrast for text of this size by the accessibility guidelines (WCAG 2, level AA).
 constexpr double LeastContrast = 4.5;
@@ -257,6 +259,29 @@ QStringList FigureShortfalls(const QHash<QString, Rendering>& renderings, bool d
     return shortfalls;
 }
 
+// The notes are dark text on cream whatever the theme; each of them is on one of the tabs.
+QStringList NotesShortfalls(const QHash<QString, Rendering>& renderings) {
+    QStringList shortfalls;
+    QStringList unseen;
+    for (const QTextEdit* memo : Form3->findChildren<QTextEdit*>())
+        unseen << memo->objectName();
+    for (auto [window, rendering] : renderings.asKeyValueRange()) {
+        if (!window.startsWith(QStringLiteral("notes")))
+            continue;
+        for (auto [name, area] : rendering.texts.asKeyValueRange()) {
+            unseen.removeAll(name);
+            const auto look = LookOf(rendering.image, area);
+            if (!look)
+                shortfalls << name + QStringLiteral(" shows no text");
+            else if (look->background != Cream || look->contrast < LeastContrast)
+                shortfalls << Describe(name, *look);
+        }
+    }
+    if (!unseen.isEmpty())
+        shortfalls << unseen.join(u' ') + QStringLiteral(" never on screen");
+    return shortfalls;
+}
+
 void ExpectNone(const QStringList& shortfalls) {
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral("; "))));
 }
@@ -297,9 +322,11 @@ private slots:
         ExpectNone(FigureShortfalls(renderings, m_dark));
     }
 
-    // The desktop turning dark while the program runs: the figures take their dark colours and
-    // the splash, a picture alone, is drawn as before. Turning back restores the colours the run
-    // started with.
+    void notesAreDarkTextOnCream() { ExpectNone(NotesShortfalls(RenderWindows())); }
+
+    // The desktop turning dark while the program runs: the figures take their dark colours, the
+    // notes stay dark on cream, and the splash, a picture alone, is drawn as before. Turning
+    // back restores the colours the run started with.
     void desktopTurningDarkWhileRunning() {
         const QPalette desktop = QApplication::palette();
         const auto before = RenderWindows();
@@ -309,7 +336,7 @@ private slots:
         QApplication::setPalette(desktop);
         const auto after = RenderWindows();
 
-        ExpectNone(FigureShortfalls(dark, true));
+        ExpectNone(FigureShortfalls(dark, true) + NotesShortfalls(dark));
         QCOMPARE(dark.value(QStringLiteral("splash")).image,
                  before.value(QStringLiteral("splash")).image);
         ExpectNone(FigureShortfalls(after, m_dark));
