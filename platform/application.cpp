@@ -3,9 +3,11 @@
 
 #include "regional_format.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 
 namespace farstride::platform {
@@ -13,12 +15,26 @@ namespace {
 
 Application* theApplication = nullptr;
 
+// The windows place their controls to the pixel, for Fusion's indicators and margins: a style with
+// larger ones, such as Adwaita, clips their captions. The desktop's colours stay, also those that
+// a replaced style brought along (Adwaita-Dark's).
+void UseFusionStyle() {
+    QPalette desktop = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (QApplication::palette() == desktop)
+        return;
+    // Every colour counts as set, so that none is taken from Fusion's own palette instead.
+    desktop.setResolveMask(~QPalette::ResolveMask{});
+    QApplication::setPalette(desktop);
+}
+
 } // namespace
 
 Application::Application() {
     Q_ASSERT(!theApplication);
     theApplication = this;
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    UseFusionStyle();
     ApplyRegionalNumberFormat();
     qApp->installEventFilter(this);
 }

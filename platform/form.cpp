@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "application.h"
+#include "ink.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -36,6 +37,12 @@ void Form::closeEvent(QCloseEvent* event) {
     FormClose();
     if (App().MainForm() == this)
         App().Terminate();
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        ApplyInks(*this);
+    QWidget::changeEvent(event);
 }
 
 } // namespace farstride::platform

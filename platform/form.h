@@ -31,6 +31,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new palette, as when the desktop turns dark, gives the marked figures their colours anew.
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace farstride::platform

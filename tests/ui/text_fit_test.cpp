@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
 
@@ -152,6 +153,13 @@ class TextFitTest : public QObject {
     std::unique_ptr<ScopedNumberFormat> m_format;
 
 private slots:
+    // A run under a desktop's style needs that style installed, or it would measure Fusion again.
+    void initTestCase() {
+        const QString named = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+        if (!named.isEmpty())
+            QVERIFY2(QStyleFactory::keys().contains(named, Qt::CaseInsensitive), qPrintable(named));
+    }
+
     void init() {
         m_format = std::make_unique<ScopedNumberFormat>(UserNumberFormat::FromSymbols(".", ","));
         ui::CreateWindowSet();

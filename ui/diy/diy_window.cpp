@@ -9,6 +9,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/character_height.h"
+#include "platform/ink.h"
 #include "platform/tab_order.h"
 #include "ui/cover_main_window.h"
 
@@ -22,6 +23,7 @@ TForm4::TForm4()
     : ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
+    platform::ApplyInks(*this);
     m_modes = {{
         {ui->pnlCurrentTechnology, &TForm4::RadioGroup2Click, ui->RadioGroup2, ui->imgCurrTech},
         {ui->pnlTheoretical, &TForm4::RadioGroup3Click, ui->RadioGroup3, ui->imgMillenium},

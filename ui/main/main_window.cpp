@@ -10,6 +10,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/character_height.h"
+#include "platform/ink.h"
 #include "platform/message_box.h"
 #include "platform/tab_order.h"
 #include "ui/auxiliary/notes_window.h"
@@ -45,6 +46,7 @@ TForm1::TForm1()
     , ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
+    platform::ApplyInks(*this);
 
     // The catalogues' texts fill the choices, so each text is written in one place only.
     QStringList classes;

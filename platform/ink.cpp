@@ -1,0 +1,41 @@
+// The colours that carry meaning.
+#include "ink.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QVariant>
+
+namespace farstride::platform {
+namespace {
+
+const QColor Maroon(128, 0, 0);
+const QColor Olive(128, 128, 0);
+
+// Light text on a darker window.
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QColor ForPalette(const QColor& designed, const QPalette& palette) {
+    if (!IsDark(palette))
+        return designed;
+    return QColor::fromHsl(designed.hslHue(), designed.hslSaturation(), 255 - designed.lightness());
+}
+
+} // namespace
+
+void ApplyInks(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QString ink = control->property("ink").toString();
+        if (ink.isEmpty())
+            continue;
+        Q_ASSERT(ink == u"ordinary" || ink == u"passenger");
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText,
+                         ForPalette(ink == u"ordinary" ? Maroon : Olive, window.palette()));
+        control->setPalette(palette);
+    }
+}
+
+} // namespace farstride::platform

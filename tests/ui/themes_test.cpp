@@ -1,0 +1,353 @@
+// Every figure and the notes' text stand out from what they are drawn on, measured on renderings
+// of the windows under the desktop's theme: the run names the theme it expects, FARSTRIDE_THEME
+// "light" or "dark". The renderings are left in FARSTRIDE_SCREENSHOTS, when set, for a person to
+// look at.
+#include "answerers.h"
+
+#include "format/number_format.h"
+#include "platform/application.h"
+#include "ui/auxiliary/notes_window.h"
+#include "ui/auxiliary/splash_window.h"
+#include "ui/diy/diy_window.h"
+#include "ui/main/main_window.h"
+#include "ui/window_set.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+using namespace farstride;
+using ui::Form1;
+using ui::Form2;
+using ui::Form3;
+using ui::Form4;
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+const QColor Olive(128, 128, 0);
+const QColor Cream(255, 251, 240);
+
+// The least contrast for text of this size by the accessibility guidelines (WCAG 2, level AA).
+constexpr double LeastContrast = 4.5;
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& one, const QColor& other) {
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A window as drawn, with where each text that was on screen lay in it.
+struct Rendering {
+    QImage image;
+    QHash<QString, QRect> texts;
+};
+
+// Where a label's characters lie, tightly: labels overlap one another and the panels' bevels,
+// and only the text's own pixels and what is between them are to be measured. The figures are
+// single lines.
+QRect TextArea(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect line = metrics.boundingRect(label.contentsRect(),
+                                            static_cast<int>(label.alignment()), label.text());
+    return metrics.tightBoundingRect(label.text())
+        .translated(line.left(), line.top() + metrics.ascent())
+        .intersected(label.rect());
+}
+
+// Lets the window settle first, as the event loop would before the user looks.
+Rendering Render(QWidget* window) {
+    QCoreApplication::processEvents();
+    Rendering rendering{window->grab().toImage(), {}};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible())
+            rendering.texts.insert(label->objectName(),
+                                   TextArea(*label).translated(label->mapTo(window, QPoint())));
+    for (const QTextEdit* memo : window->findChildren<QTextEdit*>())
+        if (memo->isVisible())
+            rendering.texts.insert(
+                memo->objectName(),
+                QRect(memo->viewport()->mapTo(window, QPoint()), memo->viewport()->size()));
+    return rendering;
+}
+
+// What a text looks like where it is drawn: the colour most of its area has is the background;
+// the text's colour is the one farthest from it among those that fill more than a few pixels,
+// since its smoothed edges lie between the two.
+struct TextLook {
+    QColor background;
+    QColor text;
+    double contrast = 0;
+};
+
+std::optional<TextLook> LookOf(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                       [](auto a, auto b) { return a.second < b.second; });
+    if (most == counts.keyValueEnd())
+        return std::nullopt;
+    TextLook look{QColor((*most).first), {}, 0};
+    constexpr int FewPixels = 4;
+    for (auto [rgb, count] : counts.asKeyValueRange()) {
+        const double contrast = Contrast(QColor(rgb), look.background);
+        if (count >= FewPixels && rgb != (*most).first && contrast > look.contrast)
+            look = {look.background, QColor(rgb), contrast};
+    }
+    if (!look.text.isValid())
+        return std::nullopt;
+    return look;
+}
+
+QString Describe(const QString& name, const TextLook& look) {
+    return QStringLiteral("%1: %2 on %3, %4:1")
+        .arg(name, look.text.name(), look.background.name())
+        .arg(look.contrast, 0, 'f', 2);
+}
+
+// The figures and their marks, each with its colour on a light palette.
+struct Figure {
+    const char* window;
+    const char* name;
+    QColor designed;
+};
+
+const Figure Figures[] = {
+    {"main", "lblDistance", Maroon},
+    {"main", "lblSpeedOfLight", Maroon},
+    {"main", "lblSpeedOfLightH", Maroon},
+    {"main", "lblPctSpeedOfLight", Maroon},
+    {"main", "lblTime", Maroon},
+    {"main", "lblTimeDilated", Olive},
+    {"main", "stAsterix1", Olive},
+    {"main", "stPassengerTime", Olive},
+    {"main", "lblGenerations", Maroon},
+    {"main", "lblGenerationsDilated", Olive},
+    {"main", "stAsterix2", Olive},
+    {"main", "lblTravelTime", Maroon},
+    {"main", "lblTravelTimeDilated", Olive},
+    {"main", "stAsterix3", Olive},
+    {"main", "lblFarGenerations", Maroon},
+    {"main", "lblFarGenerationsDilated", Olive},
+    {"main", "stAsterix4", Olive},
+    {"diy", "lblJourneyTime", Maroon},
+    {"diy", "lblResultPassengers", Olive},
+    {"diy", "lblPassengerTime", Olive},
+    {"diy", "lblJourneyGens", Maroon},
+    {"diy", "lblPassengerGens", Olive},
+    {"diy", "lblSpeed", Maroon},
+    {"diy", "lblWormholeLength", Maroon},
+};
+
+// A dark desktop's palette, as the usual dark themes have it: grey panels, white text.
+QPalette DarkPalette() {
+    return QPalette(QColor(53, 53, 53));
+}
+
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+template <typename Widget = QWidget>
+Widget* Control(const QWidget* window, const char* name) {
+    auto* control = window->findChild<Widget*>(QLatin1StringView(name));
+    if (!control)
+        qFatal("No control %s", name);
+    return control;
+}
+
+void Click(const QWidget* window, const char* name) {
+    QTest::mouseClick(Control(window, name), Qt::LeftButton);
+}
+
+void ClickItem(const QWidget* window, const char* radioGroup, int item) {
+    const QString name = QStringLiteral("%1_item%2").arg(QLatin1StringView(radioGroup)).arg(item);
+    Click(window, qPrintable(name));
+}
+
+void TypeOver(const char* field, const QString& keys) {
+    auto* edit = Control<QLineEdit>(Form4, field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+}
+
+// Every window with every kind of figure on screen: the main window with a passenger time and
+// an outer-space journey, each tab of the notes, and a science-fiction journey, which fills the
+// whole results area of the do-it-yourself window.
+QHash<QString, Rendering> RenderWindows() {
+    QHash<QString, Rendering> renderings;
+    test::ModalAnswerer modal([&](platform::Form* shown) {
+        if (shown == Form2)
+            renderings.insert(QStringLiteral("splash"), Render(Form2));
+        if (shown == Form3) {
+            auto* tabs = Control<QTabBar>(Form3, "TabControl1");
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                renderings.insert(QStringLiteral("notes-%1").arg(tab), Render(Form3));
+            }
+        }
+        if (shown == Form4) {
+            ClickItem(Form4, "RadioGroup1", 2);
+            TypeOver("Edit3", QStringLiteral("10"));
+            TypeOver("Edit4", QStringLiteral("99"));
+            TypeOver("Edit5", QStringLiteral("4"));
+            Click(Form4, "btnCalculate");
+            renderings.insert(QStringLiteral("diy"), Render(Form4));
+        }
+    });
+    platform::App().ShowModal(Form2);
+    ClickItem(Form1, "rgCurrent", 1);
+    ClickItem(Form1, "rgSolarOrOuter", 1);
+    renderings.insert(QStringLiteral("main"), Render(Form1));
+    Click(Form1, "Button2");
+    Click(Form1, "btnDIY");
+    return renderings;
+}
+
+void Keep(const QHash<QString, Rendering>& renderings, const QString& prefix = {}) {
+    const QString folder = qEnvironmentVariable("FARSTRIDE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    for (auto [name, rendering] : renderings.asKeyValueRange())
+        QVERIFY(
+            rendering.image.save(QDir(folder).filePath(prefix + name + QStringLiteral(".png"))));
+}
+
+// Under a dark palette every figure must reach the least contrast. Under a light one the figures
+// keep their designed colours to the pixel: maroon reaches the least contrast, olive is as
+// designed whatever it reaches.
+QStringList FigureShortfalls(const QHash<QString, Rendering>& renderings, bool dark) {
+    QStringList shortfalls;
+    for (const Figure& figure : Figures) {
+        const QString name = QLatin1StringView(figure.name);
+        const Rendering& rendering = renderings.value(QLatin1StringView(figure.window));
+        const auto look = rendering.texts.contains(name)
+                              ? LookOf(rendering.image, rendering.texts.value(name))
+                              : std::nullopt;
+        if (!look)
+            shortfalls << name + QStringLiteral(" shows no text");
+        else if (dark ? look->contrast < LeastContrast
+                      : look->text != figure.designed ||
+                            (figure.designed == Maroon && look->contrast < LeastContrast))
+            shortfalls << Describe(name, *look);
+    }
+    return shortfalls;
+}
+
+// The notes are dark text on cream whatever the theme; each of them is on one of the tabs.
+QStringList NotesShortfalls(const QHash<QString, Rendering>& renderings) {
+    QStringList shortfalls;
+    QStringList unseen;
+    for (const QTextEdit* memo : Form3->findChildren<QTextEdit*>())
+        unseen << memo->objectName();
+    for (auto [window, rendering] : renderings.asKeyValueRange()) {
+        if (!window.startsWith(QStringLiteral("notes")))
+            continue;
+        for (auto [name, area] : rendering.texts.asKeyValueRange()) {
+            unseen.removeAll(name);
+            const auto look = LookOf(rendering.image, area);
+            if (!look)
+                shortfalls << name + QStringLiteral(" shows no text");
+            else if (look->background != Cream || look->contrast < LeastContrast)
+                shortfalls << Describe(name, *look);
+        }
+    }
+    if (!unseen.isEmpty())
+        shortfalls << unseen.join(u' ') + QStringLiteral(" never on screen");
+    return shortfalls;
+}
+
+void ExpectNone(const QStringList& shortfalls) {
+    QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+class ThemesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScopedNumberFormat> m_format;
+    bool m_dark = false;
+
+private slots:
+    // The desktop's theme must be the one the run is meant for, or it would measure another.
+    void initTestCase() {
+        const QString theme = qEnvironmentVariable("FARSTRIDE_THEME");
+        QVERIFY2(theme == u"light" || theme == u"dark", "FARSTRIDE_THEME is light or dark");
+        m_dark = theme == u"dark";
+        QCOMPARE(IsDark(QApplication::palette()), m_dark);
+    }
+
+    void init() {
+        m_format = std::make_unique<ScopedNumberFormat>(UserNumberFormat::FromSymbols(".", ","));
+        ui::CreateWindowSet();
+        test::ModalAnswerer splash([](platform::Form*) {});
+        Form1->show();
+        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
+    }
+
+    void cleanup() {
+        platform::App().Reset();
+        m_format.reset();
+    }
+
+    void figuresStandOutFromTheirPanels() {
+        const auto renderings = RenderWindows();
+        Keep(renderings);
+        ExpectNone(FigureShortfalls(renderings, m_dark));
+    }
+
+    void notesAreDarkTextOnCream() { ExpectNone(NotesShortfalls(RenderWindows())); }
+
+    // The desktop turning dark while the program runs: the figures take their dark colours, the
+    // notes stay dark on cream, and the splash, a picture alone, is drawn as before. Turning
+    // back restores the colours the run started with.
+    void desktopTurningDarkWhileRunning() {
+        const QPalette desktop = QApplication::palette();
+        const auto before = RenderWindows();
+        QApplication::setPalette(DarkPalette());
+        const auto dark = RenderWindows();
+        Keep(dark, QStringLiteral("turned-dark-"));
+        QApplication::setPalette(desktop);
+        const auto after = RenderWindows();
+
+        ExpectNone(FigureShortfalls(dark, true) + NotesShortfalls(dark));
+        QCOMPARE(dark.value(QStringLiteral("splash")).image,
+                 before.value(QStringLiteral("splash")).image);
+        ExpectNone(FigureShortfalls(after, m_dark));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::Application application;
+    ThemesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "themes_test.moc"
