@@ -228,6 +228,8 @@ def keys(*names):
 def type_over(field, text):
     """Clicks into the field, deletes what it holds key by key and types the text."""
     click(field)
+    wait_until(lambda: field.get_state_set().contains(Atspi.StateType.FOCUSED),
+               f"{field.get_name()!r} has the focus")
     keys("End", *["BackSpace"] * len(text_of(field)), *text)
 
 
