@@ -195,6 +195,35 @@ private slots:
         QCOMPARE(Probe->shows, 1);
     }
 
+    // The loop centres the main window's frame on the desktop, by the frame's real size once the
+    // window is on screen and before a modal window goes over it; a frame larger than the
+    // desktop keeps its title bar and left edge on it. The offscreen desktop is 800 x 800, and
+    // its frames add two pixels on every side.
+    void runCentresTheMainWindowsFrame_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("frameTopLeft");
+        QTest::newRow("fits") << QSize(400, 300) << QPoint(198, 248);
+        QTest::newRow("taller_than_the_desktop") << QSize(500, 900) << QPoint(148, 0);
+        QTest::newRow("larger_than_the_desktop") << QSize(900, 900) << QPoint(0, 0);
+    }
+
+    void runCentresTheMainWindowsFrame() {
+        QFETCH(QSize, client);
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        Probe->setFixedSize(client);
+        QRect frame;
+        App().SetModalObserver([&](Form* form) {
+            frame = Probe->frameGeometry();
+            form->close();
+            App().Terminate();
+        });
+        QTimer::singleShot(0, Second, [] { App().ShowModal(Second); });
+        App().Run();
+        QCOMPARE(frame.size(), client + QSize(4, 4));
+        QTEST(frame.topLeft(), "frameTopLeft");
+    }
+
     void closingTheMainWindowTerminatesUnlessRefused() {
         App().CreateForm(Probe);
         Probe->show();

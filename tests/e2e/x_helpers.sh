@@ -1,0 +1,34 @@
+# Helpers for driving the program in an X desktop; sourced by the end-to-end scripts, which set
+# `pid` to the running program's process.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a condition for up to thirty seconds: a loaded machine running the sanitizer build is slow.
+wait_for() {
+    for _ in $(seq 300); do
+        if eval "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for: $1"
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+visible_count() { visible_windows | wc -l; }
+window_named() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -1; }
+# Client area on the screen: left, top, width, height.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# The window with the window manager's frame around it, as the window manager reports the frame.
+frame_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(geometry "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+click_at() { xdotool mousemove "$1" "$2" click 1; }
