@@ -68,6 +68,7 @@ void Application::ShowModal(Form* form) {
     if (m_terminated)
         return;
     form->setWindowModality(Qt::ApplicationModal);
+    BelongToMainWindow(*form);
     form->show();
     if (m_modalObserver)
         m_modalObserver(form);
@@ -106,6 +107,14 @@ void Application::CentreOnDesktop(QWidget* window) const {
     QRect frame = window->frameGeometry();
     frame.moveCenter(desktop.center());
     window->move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));
+}
+
+// Tells the window system that the window belongs to the main window: the main window then never
+// covers it, and where the program cannot place its windows the window system knows what to place
+// it over. A hidden window has no native window to tell it to, so it gets one first.
+void Application::BelongToMainWindow(Form& window) const {
+    window.winId();
+    window.windowHandle()->setTransientParent(MainForm()->windowHandle());
 }
 
 // An X11 window manager tells the size of the frame only once it has framed the window, which it

@@ -40,7 +40,8 @@ public:
     void Run();
 
     // Shows a window modally and returns once it is hidden again; returns at once when termination
-    // has been requested. The main window is on screen and in its place before the window shows.
+    // has been requested. The main window is on screen and in its place before the window shows,
+    // and the window belongs to it.
     void ShowModal(Form* form);
 
     // Tests take over each modal showing: the observer gets the shown window and should close it.
@@ -57,6 +58,7 @@ private:
     void Adopt(std::unique_ptr<Form> form);
     void CentreOnDesktop(QWidget* window) const;
     void FinishCentringMainWindow();
+    void BelongToMainWindow(Form& window) const;
 
     std::vector<std::unique_ptr<Form>> m_forms;
     bool m_terminated = false;

@@ -30,5 +30,19 @@ frame_geometry() {
     read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
+# The higher of two windows in the stacking order, as the window manager keeps it.
+higher_of() {
+    local higher="" id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2); do
+        case $((id)) in $(($1))) higher=$1 ;; $(($2))) higher=$2 ;; esac
+    done
+    echo "$higher"
+}
+# Whether the first window belongs to the second, as the window manager learns it.
+belongs_to() {
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR | awk '/window id/ {print $NF}')
+    [ -n "$owner" ] && [ $((owner)) -eq $(($2)) ]
+}
 alive() { kill -0 "$pid" 2>/dev/null; }
 click_at() { xdotool mousemove "$1" "$2" click 1; }

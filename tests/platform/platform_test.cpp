@@ -297,6 +297,50 @@ private slots:
         QCOMPARE(shownButtons, offered);
     }
 
+    // A real box belongs to the window it answers for, so that the window system keeps it above
+    // that window: the modal window on top, else the main window on screen, else none.
+    void realMessageBoxBelongsToTheWindowOnTop_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no_window") << u"none"_s;
+        QTest::newRow("main_window") << u"main"_s;
+        QTest::newRow("modal_window") << u"modal"_s;
+    }
+
+    void realMessageBoxBelongsToTheWindowOnTop() {
+        QFETCH(QString, shown);
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        QWidget* owner = nullptr;
+        bool ownerIsTransientParent = false;
+        const auto showBox = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                owner = box->parentWidget();
+                ownerIsTransientParent = box->windowHandle()->transientParent() ==
+                                         (owner ? owner->windowHandle() : nullptr);
+                box->button(QMessageBox::Ok)->click();
+            });
+            ShowMessage(MessageType::Information, u"Noted."_s);
+        };
+        if (shown != u"none"_s)
+            Probe->show();
+        if (shown == u"modal"_s) {
+            App().SetModalObserver([&](Form* form) {
+                showBox();
+                form->close();
+            });
+            App().ShowModal(Second);
+        } else {
+            showBox();
+        }
+        const QWidget* expected = shown == u"none"_s   ? nullptr
+                                  : shown == u"main"_s ? static_cast<QWidget*>(Probe)
+                                                       : static_cast<QWidget*>(Second);
+        QCOMPARE(owner, expected);
+        QVERIFY(ownerIsTransientParent);
+    }
+
     void characterHeightsBecomePixelSizes() {
         QWidget window;
         auto* sized = new QLabel(&window);

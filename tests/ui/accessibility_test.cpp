@@ -89,6 +89,12 @@ QString Focused() {
     return focus->objectName();
 }
 
+// Qt counts a window that belongs to the active main window as active too; the keys reach it only
+// once it is the active window itself.
+bool WaitUntilActiveItself(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
@@ -111,7 +117,7 @@ class AccessibilityTest : public QObject {
         test::ModalAnswerer splash([](platform::Form* form) {
             QCOMPARE(form, static_cast<platform::Form*>(Form2));
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(WaitUntilActiveItself(form));
             QCOMPARE(Focused(), u"Image1"_s);
             Press(Qt::Key_Return);
             QVERIFY(!form->isVisible());
@@ -362,7 +368,7 @@ private slots:
         QStringList seen;
         test::ModalAnswerer modal([&](platform::Form* form) {
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(WaitUntilActiveItself(form));
             if (form == Form3) {
                 Control(Form3, u"TabControl1"_s)->setFocus();
                 Press(Qt::Key_Right);
