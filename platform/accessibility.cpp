@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include "fixed_list.h"
+#include "form.h"
 #include "stretched_picture.h"
 
 #include <QAbstractItemView>
@@ -102,6 +103,52 @@ private:
     FixedList* List() const { return static_cast<FixedList*>(widget()); }
 };
 
+// A picture that does something when clicked offers the click as its press action.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(StretchedPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        const QStringList own = Picture()->Clickable() ? QStringList{pressAction()} : QStringList{};
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Picture()->Clickable())
+            emit Picture()->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    StretchedPicture* Picture() const { return static_cast<StretchedPicture*>(widget()); }
+};
+
+// A window whose title bar has a close button offers closing as an action, as the button does;
+// where the window system draws no title bar of its own, as on Wayland, this is the way that
+// assistive technology has to it.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form)
+        : QAccessibleWidget(form) {}
+
+    static QString CloseAction() { return QStringLiteral("Close"); }
+
+    QStringList actionNames() const override {
+        const QStringList own = Closable() ? QStringList{CloseAction()} : QStringList{};
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == CloseAction() && Closable())
+            widget()->close();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+};
+
 bool IsClass(const QString& key, const QMetaObject& metaObject) {
     return key == QLatin1StringView(metaObject.className());
 }
@@ -110,7 +157,9 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
     if (IsClass(key, FixedList::staticMetaObject))
         return new FixedListAccessible(static_cast<FixedList*>(object));
     if (IsClass(key, StretchedPicture::staticMetaObject))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<StretchedPicture*>(object));
+    if (IsClass(key, Form::staticMetaObject))
+        return new FormAccessible(static_cast<Form*>(object));
     // Labels without a name are headings and captions: Qt's own interface reads them out.
     if (IsClass(key, QLabel::staticMetaObject)) {
         auto* label = static_cast<QLabel*>(object);

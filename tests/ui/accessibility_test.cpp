@@ -5,6 +5,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
+#include "platform/message_box.h"
 #include "platform/radio_group.h"
 #include "platform/stretched_picture.h"
 #include "ui/auxiliary/notes_window.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -77,6 +79,19 @@ QString Value(QWidget* widget) {
 QString ReadText(QWidget* widget) {
     const QAccessibleTextInterface* text = Accessible(widget)->textInterface();
     return text ? text->text(0, text->characterCount()) : u"(no text)"_s;
+}
+
+QStringList Actions(QWidget* widget) {
+    return Accessible(widget)->actionInterface()->actionNames();
+}
+
+// Does an accessible action, as assistive technology does over the accessibility bus.
+void Act(QWidget* widget, const QString& action) {
+    if (!Actions(widget).contains(action))
+        QTest::qFail(qPrintable(widget->objectName() + u" offers no "_s + action), __FILE__,
+                     __LINE__);
+    else
+        Accessible(widget)->actionInterface()->doAction(action);
 }
 
 // The control that has the keyboard focus, a radio group standing for its items.
@@ -263,6 +278,60 @@ private slots:
                     QVERIFY2(!Name(control).isEmpty(), qPrintable(name));
             }
         }
+    }
+
+    // What a click on the splash and a title bar's close button do, assistive technology does
+    // through the actions of the picture and of the windows. A window without a close button
+    // and a picture that reacts to no click offer no such action.
+    void actionsOffered_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // none: the window itself
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("offered");
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("splash_picture") << u"Form2"_s << u"Image1"_s << press << true;
+        QTest::newRow("main_window_picture") << u"Form1"_s << u"imgCar"_s << press << false;
+        QTest::newRow("main_window") << u"Form1"_s << QString() << u"Close"_s << true;
+        QTest::newRow("splash") << u"Form2"_s << QString() << u"Close"_s << false;
+        QTest::newRow("notes_window") << u"Form3"_s << QString() << u"Close"_s << true;
+        QTest::newRow("diy_window") << u"Form4"_s << QString() << u"Close"_s << true;
+    }
+
+    void actionsOffered() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        ui::CreateWindowSet();
+        QWidget* target = control.isEmpty() ? Window(window) : Control(Window(window), control);
+        QTEST(Actions(target).contains(action), "offered");
+    }
+
+    // The actions do what the click and the close button do: the splash and the other windows
+    // close, and the main window asks first.
+    void actionsCloseAsTheClickAndTheCloseButton() {
+        m_format = std::make_unique<ScopedNumberFormat>(EnUs);
+        ui::CreateWindowSet();
+        test::ModalAnswerer modal([](platform::Form* form) {
+            if (form == Form2)
+                Act(Control(Form2, u"Image1"_s), QAccessibleActionInterface::pressAction());
+            else
+                Act(form, u"Close"_s);
+            QVERIFY(!form->isVisible());
+        });
+        Form1->show();
+        QVERIFY(QTest::qWaitFor([&] { return modal.Shown().size() == 1; }));
+        for (const char* button : {"Button2", "btnDIY"})
+            QTest::mouseClick(Main<QPushButton>(button), Qt::LeftButton);
+        QCOMPARE(modal.Shown(), (QList<platform::Form*>{Form2, Form3, Form4}));
+
+        test::MessageAnswerer messages;
+        messages.Expect(platform::MessageButton::No);
+        Act(Form1, u"Close"_s);
+        QVERIFY(Form1->isVisible());
+        messages.Expect(platform::MessageButton::Yes);
+        Act(Form1, u"Close"_s);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(platform::App().Terminated());
     }
 
     // A named label reads out the figure it shows as its value and its text; a list its current
