@@ -103,6 +103,13 @@ private:
     FixedList* List() const { return static_cast<FixedList*>(widget()); }
 };
 
+// An action is answered at once and carried out afterwards, as Qt's buttons do theirs: what it
+// starts may wait for the user, as a close confirmation does, and would hold the answer back.
+template <typename Object, typename Method>
+void Later(Object* object, Method method) {
+    QMetaObject::invokeMethod(object, method, Qt::QueuedConnection);
+}
+
 // A picture that does something when clicked offers the click as its press action.
 class PictureAccessible : public QAccessibleWidget {
 public:
@@ -115,7 +122,7 @@ public:
     }
     void doAction(const QString& action) override {
         if (action == pressAction() && Picture()->Clickable())
-            emit Picture()->Click();
+            Later(Picture(), &StretchedPicture::Click);
         else
             QAccessibleWidget::doAction(action);
     }
@@ -140,7 +147,7 @@ public:
     }
     void doAction(const QString& action) override {
         if (action == CloseAction() && Closable())
-            widget()->close();
+            Later(widget(), &QWidget::close);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -307,7 +307,7 @@ private slots:
     }
 
     // The actions do what the click and the close button do: the splash and the other windows
-    // close, and the main window asks first.
+    // close, and the main window asks first. Each is carried out after it has been answered.
     void actionsCloseAsTheClickAndTheCloseButton() {
         m_format = std::make_unique<ScopedNumberFormat>(EnUs);
         ui::CreateWindowSet();
@@ -316,7 +316,7 @@ private slots:
                 Act(Control(Form2, u"Image1"_s), QAccessibleActionInterface::pressAction());
             else
                 Act(form, u"Close"_s);
-            QVERIFY(!form->isVisible());
+            QTRY_VERIFY(!form->isVisible());
         });
         Form1->show();
         QVERIFY(QTest::qWaitFor([&] { return modal.Shown().size() == 1; }));
@@ -325,13 +325,16 @@ private slots:
         QCOMPARE(modal.Shown(), (QList<platform::Form*>{Form2, Form3, Form4}));
 
         test::MessageAnswerer messages;
+        // The action returns before the confirmation waits for its answer.
         messages.Expect(platform::MessageButton::No);
         Act(Form1, u"Close"_s);
+        QVERIFY(messages.Shown().isEmpty());
+        QTRY_COMPARE(messages.Shown().size(), 1);
         QVERIFY(Form1->isVisible());
         messages.Expect(platform::MessageButton::Yes);
         Act(Form1, u"Close"_s);
+        QTRY_VERIFY(platform::App().Terminated());
         QVERIFY(!Form1->isVisible());
-        QVERIFY(platform::App().Terminated());
     }
 
     // A named label reads out the figure it shows as its value and its text; a list its current
