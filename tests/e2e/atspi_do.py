@@ -8,11 +8,15 @@ Usage: atspi_do.py ACTION WINDOW [CONTROL]   (such as: Press Farstride Notes; wi
 """
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# The names that the program gives its actions; the replacement offers only translated ones.
+warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated", DeprecationWarning)
 
 
 def showing(node):

@@ -13,7 +13,7 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-. "$(dirname "$0")/x_helpers.sh"
+. "$(dirname "$0")/helpers.sh"
 figures=$(dirname "$0")/read_figures.py
 
 echo "== normal start"

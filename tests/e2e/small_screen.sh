@@ -10,7 +10,7 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-. "$(dirname "$0")/x_helpers.sh"
+. "$(dirname "$0")/helpers.sh"
 press=$(dirname "$0")/atspi_do.py
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)

@@ -1,5 +1,5 @@
-# Helpers for driving the program in an X desktop; sourced by the end-to-end scripts, which set
-# `pid` to the running program's process.
+# Helpers for the end-to-end scripts, which source this file and set `pid` to the running
+# program's process. Those that query windows need an X desktop.
 
 fail() {
     echo "FAIL: $*" >&2
