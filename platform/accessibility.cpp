@@ -139,8 +139,6 @@ public:
     explicit FormAccessible(Form* form)
         : QAccessibleWidget(form) {}
 
-    static QString CloseAction() { return QStringLiteral("Close"); }
-
     QStringList actionNames() const override {
         const QStringList own = Closable() ? QStringList{CloseAction()} : QStringList{};
         return own + QAccessibleWidget::actionNames();
@@ -153,6 +151,7 @@ public:
     }
 
 private:
+    static QString CloseAction() { return QStringLiteral("Close"); }
     bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
 };
 
