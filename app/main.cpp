@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // Reads the regional number format before any window exists.
     farstride::platform::Application application;
     QApplication::setWindowIcon(farstride::WindowIcon());
+    // Wayland names the windows' program by it, and finds the program's entry and icon by that.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FARSTRIDE_APP_ID));
     farstride::ui::CreateWindowSet();
     application.Run();
     return 0;

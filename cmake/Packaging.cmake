@@ -2,7 +2,6 @@
 # page, copyright and changelog) and describes its Debian package.
 include(GNUInstallDirs)
 
-set(FARSTRIDE_APP_ID org.farstride.Farstride)
 set(FARSTRIDE_ICON_SIZES 16 24 32 48 64 128 256)
 
 install(TARGETS farstride RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

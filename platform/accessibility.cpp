@@ -139,9 +139,39 @@ private:
     FixedList* List() const { return static_cast<FixedList*>(widget()); }
 };
 
+// An action is answered at once and carried out afterwards, as Qt's buttons do theirs: what it
+// starts may wait for the user, as a close confirmation does, and would hold the answer back.
+template <typename Object, typename Method>
+void Later(Object* object, Method method) {
+    QMetaObject::invokeMethod(object, method, Qt::QueuedConnection);
+}
+
+// A picture that does something when clicked offers the click as its press action.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(StretchedPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        const QStringList own = Picture()->Clickable() ? QStringList{pressAction()} : QStringList{};
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Picture()->Clickable())
+            Later(Picture(), &StretchedPicture::Click);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    StretchedPicture* Picture() const { return static_cast<StretchedPicture*>(widget()); }
+};
+
 // The main window is a window; the others are only ever shown over it, as dialogs, modal while
 // they are up. Qt would report every top-level widget as a bare client area, where a screen
-// reader finds no window to follow.
+// reader finds no window to follow. A window whose title bar has a close button offers closing as
+// an action, as the button does; where the window system draws no title bar of its own, as on
+// Wayland, this is the way that assistive technology has to it.
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(Form* form)
@@ -153,8 +183,21 @@ public:
         return state;
     }
 
+    QStringList actionNames() const override {
+        const QStringList own = Closable() ? QStringList{CloseAction()} : QStringList{};
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == CloseAction() && Closable())
+            Later(widget(), &QWidget::close);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
 private:
     static bool IsMainWindow(const Form* form) { return form == App().MainForm(); }
+    static QString CloseAction() { return QStringLiteral("Close"); }
+    bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
 };
 
 bool IsClass(const QString& key, const QMetaObject& metaObject) {
@@ -170,7 +213,7 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
     if (IsClass(key, Form::staticMetaObject))
         return new FormAccessible(static_cast<Form*>(object));
     if (IsClass(key, StretchedPicture::staticMetaObject))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<StretchedPicture*>(object));
     // Labels without a name are headings and captions: Qt's own interface reads them out.
     if (IsClass(key, QLabel::staticMetaObject)) {
         auto* label = static_cast<QLabel*>(object);

@@ -11,10 +11,11 @@ namespace farstride::platform {
 class FixedList;
 
 // Registers the accessible interfaces of our controls with Qt; later calls do nothing. Qt's own
-// interfaces fall short in five places: a drop-down list on Linux reports its current entry as
-// its name, so what the list is for is lost; a label with a name reports no text, so the figure
-// it shows is lost; a picture and a window are reported as bare client areas; and a bevelled
-// panel is reported as a frame, which screen readers take for a window.
+// interfaces fall short in several places: a drop-down list on Linux reports its current entry as
+// its name, so what the list is for is lost; a label with a name reports no text, so the figure it
+// shows is lost; a picture and a window are reported as bare client areas, a picture that reacts to
+// a click offers no action and a window no way to close it; and a bevelled panel is reported as a
+// frame, which screen readers take for a window.
 void InstallAccessibleInterfaces();
 
 // A figure label as read out: its meaning, then its figure ("Time to travel one light year:

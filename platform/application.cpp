@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace farstride::platform {
 namespace {
@@ -68,6 +71,7 @@ bool Application::Terminated() const {
 void Application::Run() {
     if (Form* main = MainForm()) {
         CentreOnDesktop(main);
+        m_centringMainWindow = true;
         main->show();
     }
     do {
@@ -76,9 +80,11 @@ void Application::Run() {
 }
 
 void Application::ShowModal(Form* form) {
+    FinishCentringMainWindow();
     if (m_terminated)
         return;
     form->setWindowModality(Qt::ApplicationModal);
+    BelongToMainWindow(*form);
     form->show();
     if (m_modalObserver)
         m_modalObserver(form);
@@ -96,6 +102,7 @@ void Application::SetModalObserver(ModalObserver observer) {
 void Application::Reset() {
     m_forms.clear();
     m_terminated = false;
+    m_centringMainWindow = false;
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
@@ -105,14 +112,39 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// Places the frame, not the client area, so that the title bar is where the window is asked to be.
+// The frame is centred as far as its size is known; a frame larger than the desktop keeps its top
+// and left on screen, where the title bar and the start of every row are.
 void Application::CentreOnDesktop(QWidget* window) const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The client area is centred: before the window is on screen its frame cannot be measured.
-    QRect client(QPoint(), window->size());
-    client.moveCenter(screen->availableGeometry().center());
-    window->setGeometry(client);
+    const QRect desktop = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(desktop.center());
+    window->move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));
+}
+
+// Tells the window system that the window belongs to the main window: the main window then never
+// covers it, and where the program cannot place its windows the window system knows what to place
+// it over. A hidden window has no native window to tell it to, so it gets one first.
+void Application::BelongToMainWindow(Form& window) const {
+    window.winId();
+    window.windowHandle()->setTransientParent(MainForm()->windowHandle());
+}
+
+// An X11 window manager tells the size of the frame only once it has framed the window, which it
+// has done when the window is first exposed: the main window is centred again by its real frame
+// before anything goes over it. Until then the user's input waits.
+void Application::FinishCentringMainWindow() {
+    Form* main = MainForm();
+    if (!m_centringMainWindow || !main->isVisible())
+        return;
+    while (!main->windowHandle()->isExposed() && !m_terminated)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::ExcludeUserInputEvents);
+    CentreOnDesktop(main);
+    m_centringMainWindow = false;
 }
 
 } // namespace farstride::platform

@@ -35,12 +35,13 @@ public:
     void Terminate();
     bool Terminated() const;
 
-    // Shows the main window centred on the desktop and handles events until termination is
-    // requested, making at least one pass.
+    // Shows the main window centred on the desktop, its title bar on screen, and handles events
+    // until termination is requested, making at least one pass.
     void Run();
 
     // Shows a window modally and returns once it is hidden again; returns at once when termination
-    // has been requested.
+    // has been requested. The main window is on screen and in its place before the window shows,
+    // and the window belongs to it.
     void ShowModal(Form* form);
 
     // Tests take over each modal showing: the observer gets the shown window and should close it.
@@ -56,9 +57,13 @@ protected:
 private:
     void Adopt(std::unique_ptr<Form> form);
     void CentreOnDesktop(QWidget* window) const;
+    void FinishCentringMainWindow();
+    void BelongToMainWindow(Form& window) const;
 
     std::vector<std::unique_ptr<Form>> m_forms;
     bool m_terminated = false;
+    // Until the window manager has framed the main window, its centring cannot be exact.
+    bool m_centringMainWindow = false;
     ModalObserver m_modalObserver;
 };
 

@@ -1,6 +1,9 @@
 // Message boxes through QMessageBox.
 #include "message_box.h"
 
+#include "application.h"
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,8 +23,17 @@ MessageButton AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// The box belongs to the window it answers for: the modal window on top, or else the main window
+// once it is on screen. A box without one is placed by the window system as it likes.
+QWidget* OwnerOfMessageBox() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* main = App().MainForm();
+    return main && main->isVisible() ? main : nullptr;
+}
+
 MessageButton ShowQtMessageBox(const MessageRequest& request) {
-    QMessageBox box;
+    QMessageBox box(OwnerOfMessageBox());
     switch (request.Type) {
     case MessageType::Error:
         box.setIcon(QMessageBox::Critical);

@@ -3,6 +3,7 @@
 
 #include <QHideEvent>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -69,6 +70,10 @@ void StretchedPicture::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && !isHidden())
         m_pixmap = QPixmap();
     QWidget::hideEvent(event);
+}
+
+bool StretchedPicture::Clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&StretchedPicture::Click));
 }
 
 void StretchedPicture::mouseReleaseEvent(QMouseEvent* event) {

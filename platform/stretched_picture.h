@@ -29,6 +29,9 @@ public:
     // Whether the picture's resource decodes; reads it if needed.
     bool IsLoaded();
 
+    // Whether anything listens for a click.
+    bool Clickable() const;
+
 signals:
     void Click();
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager: the splash exactly over the centred
-# main window, the main window taking input, the close confirmation, the exit status, every figure
+# main window and kept above it, every other window belonging to the one it answers for, the main
+# window taking input, the close confirmation, the exit status, every figure
 # under four regional formats, and the start under a regional format whose decimal symbol the
 # program cannot read. Screenshots of the main window in each class of travel are left in the
 # output folder for a person to look at.
@@ -13,14 +14,6 @@ out=$2
 mkdir -p "$out"
 
 . "$(dirname "$0")/helpers.sh"
-
-# Client area on the screen: left, top, width, height.
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-click_at() { xdotool mousemove "$1" "$2" click 1; }
-
 figures=$(dirname "$0")/read_figures.py
 
 echo "== normal start"
@@ -45,13 +38,8 @@ read -r sx sy sw sh < <(geometry "$splash")
 [ "$sw $sh" = "777 657" ] || fail "splash is ${sw}x${sh}, not the main window's 777x657"
 [ "$(geometry "$main")" = "$sx $sy $sw $sh" ] ||
     fail "the main window is at $(geometry "$main"), the splash at $sx $sy $sw $sh"
-# Stacking from bottom to top, as the window manager keeps it: the splash above the main window.
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
-above=""
-for id in $stacking; do
-    case $((id)) in $((main))) above=main ;; $((splash))) above=splash ;; esac
-done
-[ "$above" = splash ] || fail "the splash is not above the main window"
+belongs_to "$splash" "$main" || fail "the splash does not belong to the main window"
+[ "$(higher_of "$main" "$splash")" = "$splash" ] || fail "the splash is not above the main window"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 # Both lie over the centre of the screen: the frame's margins aside, their centre is the screen's.
 centre_x=$((sx + sw / 2 - screen_w / 2))
@@ -65,6 +53,16 @@ import -window root "$out/splash.png"
 xdotool windowmove "$splash" $((sx - 100)) $((sy - 60))
 wait_for '[ "$(geometry "$splash")" != "$sx $sy $sw $sh" ]'
 read -r dx dy _ _ < <(geometry "$splash")
+# A click on the part of the main window that the splash left uncovered: the main window takes no
+# input and stays below the splash. The window manager answers in its own time, so it is watched
+# for a second.
+click_at $((sx + sw - 50)) $((sy + sh / 2))
+for _ in $(seq 10); do
+    [ "$(higher_of "$main" "$splash")" = "$splash" ] ||
+        fail "a click raised the main window above the splash"
+    sleep 0.1
+done
+import -window root "$out/main-clicked-under-splash.png"
 click_at $((dx + sw / 2)) $((dy + sh / 2))
 wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(visible_windows)" = "$main" ]'
 wait_for '[ "$(geometry "$main")" = "$dx $dy $sw $sh" ]'
@@ -91,6 +89,7 @@ for showing in first second; do
     click_at $((mx + 104 + 59 / 2)) $((my + 612 + 25 / 2))
     wait_for '[ -n "$(window_named Notes)" ]'
     notes=$(window_named Notes)
+    belongs_to "$notes" "$main" || fail "the notes window does not belong to the main window"
     wait_for '[ "$(geometry "$notes")" = "$mx $my $mw $mh" ]'
     import -window root "$out/notes-$showing.png"
     wmctrl -i -c "$notes"
@@ -102,11 +101,13 @@ echo "== do-it-yourself: a refused character, then a journey"
 click_at $((mx + 8 + 160 + 75 / 2)) $((my + 448 + 164 + 25 / 2))
 wait_for '[ -n "$(window_named "Do It Yourself")" ]'
 diy=$(window_named "Do It Yourself")
+belongs_to "$diy" "$main" || fail "the do-it-yourself window does not belong to the main window"
 wait_for '[ "$(geometry "$diy")" = "$mx $my $mw $mh" ]'
 # The speed field holds "0"; typing after it gives "01000", then "x" is refused with a message.
 click_at $((mx + 552 + 70)) $((my + 176 + 14))
 xdotool key --delay 30 End 1 0 0 0 x
 wait_for '[ -n "$(window_named Error)" ]'
+belongs_to "$(window_named Error)" "$diy" || fail "the message does not belong to its window"
 import -window root "$out/diy-refused-character.png"
 xdotool windowactivate --sync "$(window_named Error)" key Return
 wait_for '[ -z "$(window_named Error)" ]'
@@ -123,6 +124,8 @@ echo "do-it-yourself window calculated a journey; see diy-journey.png"
 echo "== close, answered No"
 wmctrl -i -c "$main"
 wait_for '[ -n "$(window_named Confirmation)" ]'
+belongs_to "$(window_named Confirmation)" "$main" ||
+    fail "the confirmation does not belong to the main window"
 import -window root "$out/close-confirmation.png"
 xdotool windowactivate --sync "$(window_named Confirmation)" key n
 wait_for '[ -z "$(window_named Confirmation)" ]'

@@ -3,8 +3,15 @@
 # and a session bus (on which the accessibility bus is found). The server or the window manager
 # now and then fails to come up; that is noticed at once and the whole start is tried once more.
 #
-# Usage: x_session.sh COMMAND [ARGUMENTS...]
+# Usage: x_session.sh [--screen WIDTHxHEIGHT] COMMAND [ARGUMENTS...]   (the screen 1280x1024
+#                                                                       unless given)
 set -euo pipefail
+
+screen=1280x1024
+if [ "${1-}" = --screen ]; then
+    screen=$2
+    shift 2
+fi
 
 work=$(mktemp -d)
 xvfb=""
@@ -37,7 +44,7 @@ wait_while_alive() {
 # Starts the server and the window manager, in this shell so that both can be stopped.
 start_desktop() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" \
         2>"$work/xvfb.log" &
     xvfb=$!
     if ! wait_while_alive "$xvfb" '[ -s "$work/display" ]'; then

@@ -195,6 +195,35 @@ private slots:
         QCOMPARE(Probe->shows, 1);
     }
 
+    // The loop centres the main window's frame on the desktop, by the frame's real size once the
+    // window is on screen and before a modal window goes over it; a frame larger than the
+    // desktop keeps its title bar and left edge on it. The offscreen desktop is 800 x 800, and
+    // its frames add two pixels on every side.
+    void runCentresTheMainWindowsFrame_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("frameTopLeft");
+        QTest::newRow("fits") << QSize(400, 300) << QPoint(198, 248);
+        QTest::newRow("taller_than_the_desktop") << QSize(500, 900) << QPoint(148, 0);
+        QTest::newRow("larger_than_the_desktop") << QSize(900, 900) << QPoint(0, 0);
+    }
+
+    void runCentresTheMainWindowsFrame() {
+        QFETCH(QSize, client);
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        Probe->setFixedSize(client);
+        QRect frame;
+        App().SetModalObserver([&](Form* form) {
+            frame = Probe->frameGeometry();
+            form->close();
+            App().Terminate();
+        });
+        QTimer::singleShot(0, Second, [] { App().ShowModal(Second); });
+        App().Run();
+        QCOMPARE(frame.size(), client + QSize(4, 4));
+        QTEST(frame.topLeft(), "frameTopLeft");
+    }
+
     void closingTheMainWindowTerminatesUnlessRefused() {
         App().CreateForm(Probe);
         Probe->show();
@@ -266,6 +295,50 @@ private slots:
                                         ? QStringList{u"Yes"_s, u"No"_s}
                                         : QStringList{u"OK"_s};
         QCOMPARE(shownButtons, offered);
+    }
+
+    // A real box belongs to the window it answers for, so that the window system keeps it above
+    // that window: the modal window on top, else the main window on screen, else none.
+    void realMessageBoxBelongsToTheWindowOnTop_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no_window") << u"none"_s;
+        QTest::newRow("main_window") << u"main"_s;
+        QTest::newRow("modal_window") << u"modal"_s;
+    }
+
+    void realMessageBoxBelongsToTheWindowOnTop() {
+        QFETCH(QString, shown);
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        QWidget* owner = nullptr;
+        bool ownerIsTransientParent = false;
+        const auto showBox = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                owner = box->parentWidget();
+                ownerIsTransientParent = box->windowHandle()->transientParent() ==
+                                         (owner ? owner->windowHandle() : nullptr);
+                box->button(QMessageBox::Ok)->click();
+            });
+            ShowMessage(MessageType::Information, u"Noted."_s);
+        };
+        if (shown != u"none"_s)
+            Probe->show();
+        if (shown == u"modal"_s) {
+            App().SetModalObserver([&](Form* form) {
+                showBox();
+                form->close();
+            });
+            App().ShowModal(Second);
+        } else {
+            showBox();
+        }
+        const QWidget* expected = shown == u"none"_s   ? nullptr
+                                  : shown == u"main"_s ? static_cast<QWidget*>(Probe)
+                                                       : static_cast<QWidget*>(Second);
+        QCOMPARE(owner, expected);
+        QVERIFY(ownerIsTransientParent);
     }
 
     void characterHeightsBecomePixelSizes() {

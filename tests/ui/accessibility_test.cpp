@@ -5,6 +5,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
+#include "platform/message_box.h"
 #include "platform/panel.h"
 #include "platform/radio_group.h"
 #include "platform/stretched_picture.h"
@@ -81,6 +82,19 @@ QString ReadText(QWidget* widget) {
     return text ? text->text(0, text->characterCount()) : u"(no text)"_s;
 }
 
+QStringList Actions(QWidget* widget) {
+    return Accessible(widget)->actionInterface()->actionNames();
+}
+
+// Does an accessible action, as assistive technology does over the accessibility bus.
+void Act(QWidget* widget, const QString& action) {
+    if (!Actions(widget).contains(action))
+        QTest::qFail(qPrintable(widget->objectName() + u" offers no "_s + action), __FILE__,
+                     __LINE__);
+    else
+        Accessible(widget)->actionInterface()->doAction(action);
+}
+
 // The control that has the keyboard focus, a radio group standing for its items.
 QString Focused() {
     QWidget* focus = QApplication::focusWidget();
@@ -89,6 +103,12 @@ QString Focused() {
     if (qobject_cast<QRadioButton*>(focus))
         focus = focus->parentWidget();
     return focus->objectName();
+}
+
+// Qt counts a window that belongs to the active main window as active too; the keys reach it only
+// once it is the active window itself.
+bool WaitUntilActiveItself(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -113,7 +133,7 @@ class AccessibilityTest : public QObject {
         test::ModalAnswerer splash([](platform::Form* form) {
             QCOMPARE(form, static_cast<platform::Form*>(Form2));
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(WaitUntilActiveItself(form));
             QCOMPARE(Focused(), u"Image1"_s);
             Press(Qt::Key_Return);
             QVERIFY(!form->isVisible());
@@ -281,6 +301,63 @@ private slots:
         }
     }
 
+    // What a click on the splash and a title bar's close button do, assistive technology does
+    // through the actions of the picture and of the windows. A window without a close button
+    // and a picture that reacts to no click offer no such action.
+    void actionsOffered_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // none: the window itself
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("offered");
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("splash_picture") << u"Form2"_s << u"Image1"_s << press << true;
+        QTest::newRow("main_window_picture") << u"Form1"_s << u"imgCar"_s << press << false;
+        QTest::newRow("main_window") << u"Form1"_s << QString() << u"Close"_s << true;
+        QTest::newRow("splash") << u"Form2"_s << QString() << u"Close"_s << false;
+        QTest::newRow("notes_window") << u"Form3"_s << QString() << u"Close"_s << true;
+        QTest::newRow("diy_window") << u"Form4"_s << QString() << u"Close"_s << true;
+    }
+
+    void actionsOffered() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        ui::CreateWindowSet();
+        QWidget* target = control.isEmpty() ? Window(window) : Control(Window(window), control);
+        QTEST(Actions(target).contains(action), "offered");
+    }
+
+    // The actions do what the click and the close button do: the splash and the other windows
+    // close, and the main window asks first. Each is carried out after it has been answered.
+    void actionsCloseAsTheClickAndTheCloseButton() {
+        m_format = std::make_unique<ScopedNumberFormat>(EnUs);
+        ui::CreateWindowSet();
+        test::ModalAnswerer modal([](platform::Form* form) {
+            if (form == Form2)
+                Act(Control(Form2, u"Image1"_s), QAccessibleActionInterface::pressAction());
+            else
+                Act(form, u"Close"_s);
+            QTRY_VERIFY(!form->isVisible());
+        });
+        Form1->show();
+        QVERIFY(QTest::qWaitFor([&] { return modal.Shown().size() == 1; }));
+        for (const char* button : {"Button2", "btnDIY"})
+            QTest::mouseClick(Main<QPushButton>(button), Qt::LeftButton);
+        QCOMPARE(modal.Shown(), (QList<platform::Form*>{Form2, Form3, Form4}));
+
+        test::MessageAnswerer messages;
+        // The action returns before the confirmation waits for its answer.
+        messages.Expect(platform::MessageButton::No);
+        Act(Form1, u"Close"_s);
+        QVERIFY(messages.Shown().isEmpty());
+        QTRY_COMPARE(messages.Shown().size(), 1);
+        QVERIFY(Form1->isVisible());
+        messages.Expect(platform::MessageButton::Yes);
+        Act(Form1, u"Close"_s);
+        QTRY_VERIFY(platform::App().Terminated());
+        QVERIFY(!Form1->isVisible());
+    }
+
     // A named label reads out the figure it shows as its value and its text; a list its current
     // entry.
     void shownFiguresAreReadAsValues() {
@@ -390,7 +467,7 @@ private slots:
         QStringList seen;
         test::ModalAnswerer modal([&](platform::Form* form) {
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(WaitUntilActiveItself(form));
             if (form == Form3) {
                 Control(Form3, u"TabControl1"_s)->setFocus();
                 Press(Qt::Key_Right);

@@ -331,6 +331,7 @@ private slots:
             QCOMPARE(Text("lblTime"), QStringLiteral("10,792,528 years"));
             QVERIFY(splash->isVisible());
             QVERIFY(splash->isModal());
+            QCOMPARE(splash->windowHandle()->transientParent(), Form1->windowHandle());
             splashBounds = splash->geometry();
         });
         QCOMPARE(splashBounds, Form1->geometry());
@@ -789,6 +790,7 @@ private slots:
         QRect bounds;
         test::ModalAnswerer modal([&](platform::Form* form) {
             QVERIFY(form->isModal());
+            QCOMPARE(form->windowHandle()->transientParent(), Form1->windowHandle());
             bounds = form->geometry();
         });
         for (int opening = 0; opening < 2; ++opening)

@@ -39,10 +39,10 @@ QString JoinedLines(std::span<const std::u16string_view> lines) {
 } // namespace
 
 // Closing is all the title bar offers: the window has nothing to minimise and keeps the size it
-// is given.
+// is given. A dialog, as it is shown only modally over the main window.
 TForm3::TForm3()
-    : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint)
+    : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);

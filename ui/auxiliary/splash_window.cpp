@@ -11,9 +11,10 @@ namespace farstride::ui {
 
 TForm2* Form2 = nullptr;
 
-// A title bar with the caption and no buttons at all: only the picture closes the splash.
+// A title bar with the caption and no buttons at all: only the picture closes the splash. A dialog,
+// as it is shown only modally over the main window: so the window system keeps it above that.
 TForm2::TForm2()
-    : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
     connect(ui->Image1, &platform::StretchedPicture::Click, this, &TForm2::Image1Click);

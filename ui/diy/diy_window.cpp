@@ -19,8 +19,10 @@ namespace farstride::ui {
 
 TForm4* Form4 = nullptr;
 
+// An ordinary title bar, on a dialog: the window is shown only modally over the main window.
 TForm4::TForm4()
-    : ui(std::make_unique<Ui::TForm4>()) {
+    : Form(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
     platform::ApplyInks(*this);
