@@ -10,6 +10,8 @@ out=$2
 mkdir -p "$out"
 here=$(dirname "$0")
 . "$here/helpers.sh"
+# The figures expected are written in the English format.
+export LC_ALL=en_US.UTF-8
 
 echo "== the accessibility bus"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
