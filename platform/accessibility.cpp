@@ -15,6 +15,7 @@
 namespace farstride::platform {
 namespace {
 
+// A list's entry, then the figures it gives.
 QString SpokenText(const FixedList& list) {
     if (list.SpokenFigures().isEmpty())
         return list.currentText();
@@ -22,7 +23,7 @@ QString SpokenText(const FixedList& list) {
 }
 
 // A control whose shown text screen readers on Linux read through the text interface; the bridge
-// passes a value on only for numeric values. The text can be read, not selected or scrolled.
+// passes a value on only for numeric values. The text can be read, not changed or scrolled.
 class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ShownTextAccessible(QWidget* widget, QAccessible::Role role)

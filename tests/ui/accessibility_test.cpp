@@ -402,6 +402,9 @@ private slots:
         QVERIFY(Main("lblTimeDilated")->isVisible());
         const QString onePercentTime = Value(Main("lblTime"));
         QVERIFY(onePercentTime != carTime);
+        // The list shown reads out the figures of the class just chosen.
+        QVERIFY2(ReadText(Main("cbTheoretical")).contains(onePercentTime),
+                 qPrintable(ReadText(Main("cbTheoretical"))));
 
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), u"cbTheoretical"_s);

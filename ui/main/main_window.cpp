@@ -86,9 +86,12 @@ TForm1::TForm1()
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->btnDIY, &QPushButton::clicked, this, &TForm1::btnDIYClick);
 
-    // After the handlers: a list in use tells a screen reader the figures its choice gives.
+    // After the handlers: a list tells a screen reader the figures its choice gives, also after a
+    // choice of class or kind of destination has changed them.
     for (platform::FixedList* list : Lists())
         connect(list, &platform::FixedList::Change, this, &TForm1::SpeakFigures);
+    for (platform::RadioGroup* group : {ui->rgCurrent, ui->rgSolarOrOuter})
+        connect(group, &platform::RadioGroup::Click, this, &TForm1::SpeakFigures);
 }
 
 TForm1::~TForm1() = default;
