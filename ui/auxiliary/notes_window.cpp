@@ -13,20 +13,20 @@
 
 namespace farstride::ui {
 
-TForm3* Form3 = nullptr;
+NotesWindow* Form3 = nullptr;
 
 namespace {
 
 // The panels are not pages of the tab strip: each tab names the panel it shows.
 struct NotesTab {
     std::u16string_view text;
-    platform::Panel* Ui::TForm3::*panel;
+    platform::Panel* Ui::NotesWindow::*panel;
 };
 
 constexpr NotesTab kTabs[] = {
-    {u"General", &Ui::TForm3::Panel1},       {u" Time Dilation", &Ui::TForm3::pnlGeneral},
-    {u" Warp Drive ", &Ui::TForm3::pnlWarp}, {u" Hyper Drive", &Ui::TForm3::pnlHyper},
-    {u" Precision", &Ui::TForm3::pnlUnits},
+    {u"General", &Ui::NotesWindow::Panel1},       {u" Time Dilation", &Ui::NotesWindow::pnlGeneral},
+    {u" Warp Drive ", &Ui::NotesWindow::pnlWarp}, {u" Hyper Drive", &Ui::NotesWindow::pnlHyper},
+    {u" Precision", &Ui::NotesWindow::pnlUnits},
 };
 
 QString JoinedLines(std::span<const std::u16string_view> lines) {
@@ -40,10 +40,10 @@ QString JoinedLines(std::span<const std::u16string_view> lines) {
 
 // Closing is all the title bar offers: the window has nothing to minimise and keeps the size it
 // is given. A dialog, as it is shown only modally over the main window.
-TForm3::TForm3()
+NotesWindow::NotesWindow()
     : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TForm3>()) {
+    , ui(std::make_unique<Ui::NotesWindow>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
     setFixedSize(size());
@@ -62,17 +62,17 @@ TForm3::TForm3()
                            ui->Memo5, ui->Memo7});
 
     // Tab strip: switches the panels itself, as they are its siblings.
-    connect(ui->TabControl1, &QTabBar::currentChanged, this, &TForm3::TabControl1Change);
+    connect(ui->TabControl1, &QTabBar::currentChanged, this, &NotesWindow::TabControl1Change);
 }
 
-TForm3::~TForm3() = default;
+NotesWindow::~NotesWindow() = default;
 
-void TForm3::FormShow() {
+void NotesWindow::FormShow() {
     CoverMainWindow(*this);
     TabControl1Change();
 }
 
-void TForm3::TabControl1Change() {
+void NotesWindow::TabControl1Change() {
     for (const NotesTab& tab : kTabs)
         (ui.get()->*tab.panel)->hide();
     const int index = ui->TabControl1->currentIndex();

@@ -6,19 +6,19 @@
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class NotesWindow;
 }
 
 namespace farstride::ui {
 
 // Each showing places the window over the main window, with its size, and shows the panel of the
 // selected tab. The window lives for the whole run, so it reopens on the tab last chosen.
-class TForm3 : public platform::Form {
+class NotesWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm3();
-    ~TForm3() override;
+    NotesWindow();
+    ~NotesWindow() override;
 
 protected:
     void FormShow() override;
@@ -26,9 +26,9 @@ protected:
 private:
     void TabControl1Change();
 
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::NotesWindow> ui;
 };
 
-extern TForm3* Form3;
+extern NotesWindow* Form3;
 
 } // namespace farstride::ui

@@ -9,25 +9,25 @@
 
 namespace farstride::ui {
 
-TForm2* Form2 = nullptr;
+SplashWindow* Form2 = nullptr;
 
 // A title bar with the caption and no buttons at all: only the picture closes the splash. A dialog,
 // as it is shown only modally over the main window: so the window system keeps it above that.
-TForm2::TForm2()
+SplashWindow::SplashWindow()
     : Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ui(std::make_unique<Ui::TForm2>()) {
+    , ui(std::make_unique<Ui::SplashWindow>()) {
     ui->setupUi(this);
-    connect(ui->Image1, &platform::StretchedPicture::Click, this, &TForm2::Image1Click);
+    connect(ui->Image1, &platform::StretchedPicture::Click, this, &SplashWindow::Image1Click);
     ui->Image1->installEventFilter(this);
 }
 
-TForm2::~TForm2() = default;
+SplashWindow::~SplashWindow() = default;
 
-void TForm2::FormShow() {
+void SplashWindow::FormShow() {
     CoverMainWindow(*this);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only the picture is watched.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -39,7 +39,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return platform::Form::eventFilter(watched, event);
 }
 
-void TForm2::Image1Click() {
+void SplashWindow::Image1Click() {
     close();
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class SplashWindow;
 }
 
 namespace farstride::ui {
@@ -14,12 +14,12 @@ namespace farstride::ui {
 // Shown modally by the main window's first show, with the main window's bounds; a click on the
 // picture closes it, which ends that modal showing. The picture has the keyboard focus, so Enter
 // or Space does what a click does for those who cannot use a mouse.
-class TForm2 : public platform::Form {
+class SplashWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm2();
-    ~TForm2() override;
+    SplashWindow();
+    ~SplashWindow() override;
 
 protected:
     void FormShow() override;
@@ -28,9 +28,9 @@ protected:
 private:
     void Image1Click();
 
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::SplashWindow> ui;
 };
 
-extern TForm2* Form2;
+extern SplashWindow* Form2;
 
 } // namespace farstride::ui

@@ -20,7 +20,7 @@ double NumberIn(const QLineEdit* edit) {
 
 } // namespace
 
-void TForm4::btnCalculateClick() {
+void DiyWindow::btnCalculateClick() {
     const double speed = NumberIn(ui->Edit1);
     const double percentage = NumberIn(ui->Edit2);
     const double fictionPercentage = NumberIn(ui->Edit4);
@@ -62,11 +62,11 @@ void TForm4::btnCalculateClick() {
     }
 }
 
-void TForm4::rgKorMClick() {
+void DiyWindow::rgKorMClick() {
     btnCalculateClick();
 }
 
-void TForm4::ShowJourney(const DiyJourneyTexts& texts) {
+void DiyWindow::ShowJourney(const DiyJourneyTexts& texts) {
     SetText(ui->lblResultTime, texts.Sentence);
     SetText(ui->lblJourneyTime, texts.JourneyTime);
     SetText(ui->lblJourneyGens, texts.JourneyGenerations);

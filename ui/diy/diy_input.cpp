@@ -61,14 +61,14 @@ bool IsTyped(QStringView inserted) {
 
 } // namespace
 
-void TForm4::EditEnter(QLineEdit* edit) {
+void DiyWindow::EditEnter(QLineEdit* edit) {
     m_enteredEdit = edit;
     m_lastGoodText = edit->text();
 }
 
 // Every text put back, stripped or completed here changes the field again and so comes back through
 // this handler, which accepts it as the last good text.
-void TForm4::EditChange(const InputField& field) {
+void DiyWindow::EditChange(const InputField& field) {
     QLineEdit* edit = field.Edit;
     const QString text = edit->text();
     if (text.isEmpty()) {
@@ -111,7 +111,7 @@ void TForm4::EditChange(const InputField& field) {
 // character the user cannot see. What was pasted is what the change added to the last good text,
 // which the field held until then. The cursor stays after it, unless the stripped text was
 // refused or completed.
-bool TForm4::StripPaste(QLineEdit* edit) {
+bool DiyWindow::StripPaste(QLineEdit* edit) {
     const QString text = edit->text();
     const auto [start, length] = InsertionInto(m_lastGoodText, text);
     const QStringView inserted = QStringView(text).sliced(start, length);
@@ -125,7 +125,8 @@ bool TForm4::StripPaste(QLineEdit* edit) {
     return true;
 }
 
-std::optional<long double> TForm4::CheckNumber(const QString& text, QLatin1StringView noun) const {
+std::optional<long double> DiyWindow::CheckNumber(const QString& text,
+                                                  QLatin1StringView noun) const {
     const std::string typed = text.toStdString();
     const std::optional<long double> number = ParseNumber(typed);
     if (!number) {
@@ -137,13 +138,13 @@ std::optional<long double> TForm4::CheckNumber(const QString& text, QLatin1Strin
 }
 
 // Counts every character after a separator, an exponent's too.
-bool TForm4::CheckFiveDecimals(const QString& text) const {
+bool DiyWindow::CheckFiveDecimals(const QString& text) const {
     const qsizetype separator = text.indexOf(Separator());
     return separator < 0 || text.size() - separator - 1 <= 5;
 }
 
 // The message comes while the field still shows the refused text.
-void TForm4::Refuse(QLineEdit* edit, const QString& message) {
+void DiyWindow::Refuse(QLineEdit* edit, const QString& message) {
     platform::ShowMessage(platform::MessageType::Error, message);
     edit->setText(m_lastGoodText);
 }

@@ -17,19 +17,19 @@
 
 namespace farstride::ui {
 
-TForm4* Form4 = nullptr;
+DiyWindow* Form4 = nullptr;
 
 // An ordinary title bar, on a dialog: the window is shown only modally over the main window.
-TForm4::TForm4()
+DiyWindow::DiyWindow()
     : Form(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TForm4>()) {
+    , ui(std::make_unique<Ui::DiyWindow>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
     platform::ApplyInks(*this);
     m_modes = {{
-        {ui->pnlCurrentTechnology, &TForm4::RadioGroup2Click, ui->RadioGroup2, ui->imgCurrTech},
-        {ui->pnlTheoretical, &TForm4::RadioGroup3Click, ui->RadioGroup3, ui->imgMillenium},
-        {ui->pnlSF, &TForm4::RadioGroup3Click, ui->RadioGroup3, ui->imgWormhole},
+        {ui->pnlCurrentTechnology, &DiyWindow::RadioGroup2Click, ui->RadioGroup2, ui->imgCurrTech},
+        {ui->pnlTheoretical, &DiyWindow::RadioGroup3Click, ui->RadioGroup3, ui->imgMillenium},
+        {ui->pnlSF, &DiyWindow::RadioGroup3Click, ui->RadioGroup3, ui->imgWormhole},
     }};
     m_fields = {{
         {ui->Edit1, diy::RequiredSpeedNoun, std::nullopt},
@@ -44,9 +44,9 @@ TForm4::TForm4()
                            ui->Edit2, ui->Edit3, ui->Edit4, ui->RadioGroup3, ui->rgKorM});
 
     // Kind of speed and units.
-    connect(ui->RadioGroup1, &platform::RadioGroup::Click, this, &TForm4::RadioGroup1Click);
-    connect(ui->RadioGroup2, &platform::RadioGroup::Click, this, &TForm4::RadioGroup2Click);
-    connect(ui->RadioGroup3, &platform::RadioGroup::Click, this, &TForm4::RadioGroup3Click);
+    connect(ui->RadioGroup1, &platform::RadioGroup::Click, this, &DiyWindow::RadioGroup1Click);
+    connect(ui->RadioGroup2, &platform::RadioGroup::Click, this, &DiyWindow::RadioGroup2Click);
+    connect(ui->RadioGroup3, &platform::RadioGroup::Click, this, &DiyWindow::RadioGroup3Click);
 
     // Input fields: checked at every change of their text, typed or set by a handler.
     for (const InputField& field : m_fields) {
@@ -55,19 +55,19 @@ TForm4::TForm4()
     }
 
     // Calculation and the unit of the reported speed.
-    connect(ui->btnCalculate, &QPushButton::clicked, this, &TForm4::btnCalculateClick);
-    connect(ui->rgKorM, &platform::RadioGroup::Click, this, &TForm4::rgKorMClick);
+    connect(ui->btnCalculate, &QPushButton::clicked, this, &DiyWindow::btnCalculateClick);
+    connect(ui->rgKorM, &platform::RadioGroup::Click, this, &DiyWindow::rgKorMClick);
 }
 
-TForm4::~TForm4() = default;
+DiyWindow::~DiyWindow() = default;
 
-void TForm4::FormCreate() {
+void DiyWindow::FormCreate() {
     m_keepResults = false;
     m_modeApplied = false;
     HideResultsArea();
 }
 
-void TForm4::FormShow() {
+void DiyWindow::FormShow() {
     const QWidget* main = platform::App().MainForm();
     resize(main->width(), main->height());
     MoveToMainWindow(*this);
@@ -75,11 +75,11 @@ void TForm4::FormShow() {
     RadioGroup1Click();
 }
 
-void TForm4::FormClose() {
+void DiyWindow::FormClose() {
     m_modeApplied = false;
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+bool DiyWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only the input fields are watched.
     if (event->type() == QEvent::FocusIn) {
         auto* edit = static_cast<QLineEdit*>(watched);
@@ -92,7 +92,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     return platform::Form::eventFilter(watched, event);
 }
 
-void TForm4::RadioGroup1Click() {
+void DiyWindow::RadioGroup1Click() {
     HideInputPanels();
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui->RadioGroup2, ui->RadioGroup3, ui->imgCurrTech, ui->imgMillenium, ui->imgWormhole})
@@ -111,7 +111,7 @@ void TForm4::RadioGroup1Click() {
     m_modeApplied = true;
 }
 
-void TForm4::RadioGroup2Click() {
+void DiyWindow::RadioGroup2Click() {
     const int item = ui->RadioGroup2->ItemIndex();
     const auto unit = static_cast<DistanceUnit>(item);
     platform::SetValueText(*ui->lblCTSpeedUnits, QString::fromUtf8(SpeedWord(unit)));
@@ -120,7 +120,7 @@ void TForm4::RadioGroup2Click() {
     UnitApplied(item, m_lastCurrentTechUnit);
 }
 
-void TForm4::RadioGroup3Click() {
+void DiyWindow::RadioGroup3Click() {
     const int item = ui->RadioGroup3->ItemIndex();
     platform::SetValueText(*ui->lblDistanceUnit,
                            QString::fromUtf8(DistanceWord(static_cast<JourneyUnit>(item))));
@@ -128,25 +128,25 @@ void TForm4::RadioGroup3Click() {
 }
 
 // Results computed in another unit are stale, unless the window is only being shown again.
-void TForm4::UnitApplied(int item, int& lastItem) {
+void DiyWindow::UnitApplied(int item, int& lastItem) {
     if (!(m_keepResults && item == lastItem))
         HideResultsArea();
     lastItem = item;
 }
 
-void TForm4::HideResults() {
+void DiyWindow::HideResults() {
     HideResultsArea();
     m_keepResults = false;
 }
 
-void TForm4::HideResultsArea() {
+void DiyWindow::HideResultsArea() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui->lblResultTime, ui->lblJourneyTime, ui->lblResultPassengers, ui->lblPassengerTime,
              ui->pnlGens, ui->pnlSpeed})
         control->hide();
 }
 
-void TForm4::HideInputPanels() {
+void DiyWindow::HideInputPanels() {
     ui->pnlCurrentTechnology->hide();
     ui->pnlTheoretical->hide();
     ui->pnlSF->hide();

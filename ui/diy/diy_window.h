@@ -14,7 +14,7 @@ class QLineEdit;
 class QWidget;
 
 namespace Ui {
-class TForm4;
+class DiyWindow;
 }
 
 namespace farstride {
@@ -34,12 +34,12 @@ namespace farstride::ui {
 // field and results area. Every field is checked as it changes, so that the calculation can
 // read them all as numbers. The results stay on display until a choice or an emptied or zero
 // field makes them stale, also while the window is closed.
-class TForm4 : public platform::Form {
+class DiyWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm4();
-    ~TForm4() override;
+    DiyWindow();
+    ~DiyWindow() override;
 
     void FormCreate() override;
 
@@ -52,7 +52,7 @@ private:
     // What a kind of speed shows.
     struct Mode {
         QWidget* InputPanel;
-        void (TForm4::*UnitClick)();
+        void (DiyWindow::*UnitClick)();
         platform::RadioGroup* UnitChoice;
         platform::StretchedPicture* Picture;
     };
@@ -91,7 +91,7 @@ private:
     void rgKorMClick();
     void ShowJourney(const DiyJourneyTexts& texts);
 
-    std::unique_ptr<Ui::TForm4> ui;
+    std::unique_ptr<Ui::DiyWindow> ui;
     std::array<Mode, 3> m_modes;
     std::array<InputField, 5> m_fields;
 
@@ -105,6 +105,6 @@ private:
     int m_lastDistanceUnit = 0;
 };
 
-extern TForm4* Form4;
+extern DiyWindow* Form4;
 
 } // namespace farstride::ui

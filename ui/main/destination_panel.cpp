@@ -19,7 +19,7 @@ constexpr double LongestDurationYears = 10.0;
 
 } // namespace
 
-void TForm1::rgSolarOrOuterClick() {
+void MainWindow::rgSolarOrOuterClick() {
     HideDestinationPictures();
     SetVisible({ui->cbSolar, ui->cbOuter}, false);
     switch (ui->rgSolarOrOuter->ItemIndex()) {
@@ -37,7 +37,7 @@ void TForm1::rgSolarOrOuterClick() {
 }
 
 // Current technology is selected exactly while its list is shown; it has no passenger time.
-void TForm1::cbSolarChange() {
+void MainWindow::cbSolarChange() {
     const auto journey = ShowJourney(DestinationKind::SolarSystem, ui->cbSolar->ItemIndex());
     if (!journey)
         return;
@@ -56,7 +56,7 @@ void TForm1::cbSolarChange() {
     ShowJourneyGenerations(figures);
 }
 
-void TForm1::cbOuterChange() {
+void MainWindow::cbOuterChange() {
     const auto journey = ShowJourney(DestinationKind::OuterSpace, ui->cbOuter->ItemIndex());
     if (!journey)
         return;
@@ -71,7 +71,7 @@ void TForm1::cbOuterChange() {
     ShowJourneyGenerations(figures);
 }
 
-std::optional<TravelState> TForm1::ShowJourney(DestinationKind kind, int entry) {
+std::optional<TravelState> MainWindow::ShowJourney(DestinationKind kind, int entry) {
     HideDestinationPictures();
     const auto journey = JourneyTimes(m_travelState, kind, entry);
     if (!journey)
@@ -81,7 +81,7 @@ std::optional<TravelState> TForm1::ShowJourney(DestinationKind kind, int entry) 
 }
 
 // Both are written even while the passenger one is hidden.
-void TForm1::ShowJourneyGenerations(const TravelState& journey) {
+void MainWindow::ShowJourneyGenerations(const TravelState& journey) {
     SetText(ui->lblFarGenerations, FormatGenerations(journey.Generations, NumberPattern::Whole));
     SetText(ui->lblFarGenerationsDilated,
             FormatGenerations(journey.GenerationsDilated, NumberPattern::Whole));

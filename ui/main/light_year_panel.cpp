@@ -20,7 +20,7 @@ std::string Figure(long double value, bool inWords) {
 
 } // namespace
 
-void TForm1::rgKmOrMClick() {
+void MainWindow::rgKmOrMClick() {
     if (const int unit = ui->rgKmOrM->ItemIndex(); unit >= 0) {
         const LightYearFigures figures = LightYearFiguresIn(static_cast<DistanceUnit>(unit));
         const bool inWords = ui->cbShort->isChecked();
@@ -34,12 +34,12 @@ void TForm1::rgKmOrMClick() {
     ShowPctSpeedOfLight();
 }
 
-void TForm1::cbShortChange() {
+void MainWindow::cbShortChange() {
     rgKmOrMClick();
 }
 
 // Only rewrites the line; the transport panel shows and hides it.
-void TForm1::ShowPctSpeedOfLight() {
+void MainWindow::ShowPctSpeedOfLight() {
     const int unit = ui->rgKmOrM->ItemIndex();
     if (unit < 0)
         return;

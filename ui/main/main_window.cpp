@@ -26,7 +26,7 @@
 
 namespace farstride::ui {
 
-TForm1* Form1 = nullptr;
+MainWindow* Form1 = nullptr;
 
 namespace {
 
@@ -40,10 +40,10 @@ QStringList ToStringList(const std::vector<std::string_view>& texts) {
 } // namespace
 
 // Fixed size: title bar with system menu, minimise and close, no maximise.
-TForm1::TForm1()
+MainWindow::MainWindow()
     : Form(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TForm1>()) {
+    , ui(std::make_unique<Ui::MainWindow>()) {
     ui->setupUi(this);
     platform::ApplyCharacterHeights(*this);
     platform::ApplyInks(*this);
@@ -69,41 +69,44 @@ TForm1::TForm1()
                            ui->rgSolarOrOuter, ui->cbSolar, ui->Button2, ui->btnDIY});
 
     // Light-year panel
-    connect(ui->rgKmOrM, &platform::RadioGroup::Click, this, &TForm1::rgKmOrMClick);
-    connect(ui->cbShort, &QCheckBox::toggled, this, &TForm1::cbShortChange);
+    connect(ui->rgKmOrM, &platform::RadioGroup::Click, this, &MainWindow::rgKmOrMClick);
+    connect(ui->cbShort, &QCheckBox::toggled, this, &MainWindow::cbShortChange);
 
     // Transport panel
-    connect(ui->rgCurrent, &platform::RadioGroup::Click, this, &TForm1::rgCurrentClick);
-    connect(ui->cbCurrentTech, &platform::FixedList::Change, this, &TForm1::cbCurrentTechChange);
-    connect(ui->cbTheoretical, &platform::FixedList::Change, this, &TForm1::cbTheoreticalChange);
-    connect(ui->cbSF, &platform::FixedList::Change, this, &TForm1::cbSFChange);
+    connect(ui->rgCurrent, &platform::RadioGroup::Click, this, &MainWindow::rgCurrentClick);
+    connect(ui->cbCurrentTech, &platform::FixedList::Change, this,
+            &MainWindow::cbCurrentTechChange);
+    connect(ui->cbTheoretical, &platform::FixedList::Change, this,
+            &MainWindow::cbTheoreticalChange);
+    connect(ui->cbSF, &platform::FixedList::Change, this, &MainWindow::cbSFChange);
 
     // Destination panel and its buttons
-    connect(ui->rgSolarOrOuter, &platform::RadioGroup::Click, this, &TForm1::rgSolarOrOuterClick);
-    connect(ui->cbSolar, &platform::FixedList::Change, this, &TForm1::cbSolarChange);
-    connect(ui->cbOuter, &platform::FixedList::Change, this, &TForm1::cbOuterChange);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->btnDIY, &QPushButton::clicked, this, &TForm1::btnDIYClick);
+    connect(ui->rgSolarOrOuter, &platform::RadioGroup::Click, this,
+            &MainWindow::rgSolarOrOuterClick);
+    connect(ui->cbSolar, &platform::FixedList::Change, this, &MainWindow::cbSolarChange);
+    connect(ui->cbOuter, &platform::FixedList::Change, this, &MainWindow::cbOuterChange);
+    connect(ui->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &MainWindow::Button2Click);
+    connect(ui->btnDIY, &QPushButton::clicked, this, &MainWindow::btnDIYClick);
 
     // After the handlers: a list tells a screen reader the figures its choice gives, also after a
     // choice of class or kind of destination has changed them.
     for (platform::FixedList* list : Lists())
-        connect(list, &platform::FixedList::Change, this, &TForm1::SpeakFigures);
+        connect(list, &platform::FixedList::Change, this, &MainWindow::SpeakFigures);
     for (platform::RadioGroup* group : {ui->rgCurrent, ui->rgSolarOrOuter})
-        connect(group, &platform::RadioGroup::Click, this, &TForm1::SpeakFigures);
+        connect(group, &platform::RadioGroup::Click, this, &MainWindow::SpeakFigures);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     if (DetectDecimalSeparator())
         return;
     platform::ShowMessage(platform::MessageType::Error, messages::NoDecimalSeparator);
     platform::App().Terminate();
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
     ui->rgKmOrM->SetItemIndex(0);
     ui->rgCurrent->SetItemIndex(0);
     for (platform::FixedList* list : Lists())
@@ -118,20 +121,20 @@ void TForm1::FormShow() {
     // The show handler runs before the window is on screen. The splash goes over the main
     // window once that is there, so that both appear together; the call is the first event
     // handled after the showing, so no input reaches the main window before the splash is up.
-    QMetaObject::invokeMethod(this, &TForm1::ShowSplash, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::ShowSplash, Qt::QueuedConnection);
 }
 
-QList<platform::FixedList*> TForm1::Lists() const {
+QList<platform::FixedList*> MainWindow::Lists() const {
     return {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF};
 }
 
 // The times for one light year and for the journey, with the passenger times where shown.
-void TForm1::SpeakFigures() {
+void MainWindow::SpeakFigures() {
     platform::SpeakFiguresWithLists(
         Lists(), {ui->lblTime, ui->lblTimeDilated, ui->lblTravelTime, ui->lblTravelTimeDilated});
 }
 
-void TForm1::ShowSplash() {
+void MainWindow::ShowSplash() {
     platform::App().ShowModal(Form2);
     // Ending the run, the splash was never shown: nothing to follow.
     if (platform::App().Terminated())
@@ -141,41 +144,41 @@ void TForm1::ShowSplash() {
     setGeometry(QRect(Form2->geometry().topLeft(), size()));
 }
 
-bool TForm1::FormCloseQuery() {
+bool MainWindow::FormCloseQuery() {
     return platform::ShowMessage(platform::MessageType::Confirmation, messages::ConfirmClose,
                                  platform::MessageButtons::YesNo) != platform::MessageButton::No;
 }
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
     platform::ShowMessage(platform::MessageType::Information,
                           QString::fromStdString(ImageCreditsText()));
 }
 
-void TForm1::Button2Click() {
+void MainWindow::Button2Click() {
     platform::App().ShowModal(Form3);
 }
 
-void TForm1::btnDIYClick() {
+void MainWindow::btnDIYClick() {
     platform::App().ShowModal(Form4);
 }
 
-void TForm1::HideTransportPictures() {
+void MainWindow::HideTransportPictures() {
     SetVisible({ui->imgCar, ui->imgPlane, ui->imgRocket, ui->imgVoyager, ui->imgParkerSolarProbe,
                 ui->imgSpaceship, ui->imgWormhole, ui->imgWarp},
                false);
 }
 
-void TForm1::HideDestinationPictures() {
+void MainWindow::HideDestinationPictures() {
     SetVisible({ui->imgWhirlpool, ui->imgAndromeda, ui->imgLMC, ui->imgLagoon, ui->imgOrion,
                 ui->imgPluto, ui->imgSaturn, ui->imgMoon, ui->imgCentre, ui->imgAlpha},
                false);
 }
 
-void TForm1::HideTransportLists() {
+void MainWindow::HideTransportLists() {
     SetVisible({ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF}, false);
 }
 
-void TForm1::ShowPicture(std::string_view name) {
+void MainWindow::ShowPicture(std::string_view name) {
     auto* picture = findChild<platform::StretchedPicture*>(
         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     Q_ASSERT(picture);

@@ -19,7 +19,7 @@ class FixedList;
 }
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace farstride::ui {
@@ -28,12 +28,12 @@ namespace farstride::ui {
 // light year into the travel state and then refreshes the destination panel, which scales them by
 // the chosen distance. Handlers read the current selections from the controls themselves,
 // including which of the overlapping lists is shown.
-class TForm1 : public platform::Form {
+class MainWindow : public platform::Form {
     Q_OBJECT
 
 public:
-    TForm1();
-    ~TForm1() override;
+    MainWindow();
+    ~MainWindow() override;
 
     // Makes sure numbers can be read in the user's format; otherwise says so and ends the run.
     void FormCreate() override;
@@ -90,11 +90,11 @@ private:
     // Shows the picture control of the given object name, as the catalogues name it.
     void ShowPicture(std::string_view name);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     // The figures for one light year of the selected way of travelling; all zero at start.
     TravelState m_travelState;
 };
 
-extern TForm1* Form1;
+extern MainWindow* Form1;
 
 } // namespace farstride::ui

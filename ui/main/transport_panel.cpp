@@ -17,7 +17,7 @@ constexpr double TimePairThresholdYears = 1.5;
 
 } // namespace
 
-void TForm1::rgCurrentClick() {
+void MainWindow::rgCurrentClick() {
     HideTransportLists();
     switch (ui->rgCurrent->ItemIndex()) {
     case 0:
@@ -37,7 +37,7 @@ void TForm1::rgCurrentClick() {
     }
 }
 
-void TForm1::cbCurrentTechChange() {
+void MainWindow::cbCurrentTechChange() {
     HideTransportPictures();
     ui->lblPctSpeedOfLight->hide();
     const auto figures =
@@ -60,7 +60,7 @@ void TForm1::cbCurrentTechChange() {
     rgSolarOrOuterClick();
 }
 
-void TForm1::cbTheoreticalChange() {
+void MainWindow::cbTheoreticalChange() {
     const auto perLightYear =
         ShowFasterTransport(TransportClass::Theoretical, ui->cbTheoretical->ItemIndex());
     if (!perLightYear)
@@ -70,7 +70,7 @@ void TForm1::cbTheoreticalChange() {
     ShowPassengerTransport(*perLightYear);
 }
 
-void TForm1::cbSFChange() {
+void MainWindow::cbSFChange() {
     const auto perLightYear =
         ShowFasterTransport(TransportClass::ScienceFiction, ui->cbSF->ItemIndex());
     if (!perLightYear)
@@ -81,7 +81,8 @@ void TForm1::cbSFChange() {
     ShowPassengerTransport(*perLightYear);
 }
 
-std::optional<TravelState> TForm1::ShowFasterTransport(TransportClass transportClass, int entry) {
+std::optional<TravelState> MainWindow::ShowFasterTransport(TransportClass transportClass,
+                                                           int entry) {
     HideTransportPictures();
     const auto figures = TransportTimes(transportClass, entry);
     if (!figures)
@@ -92,7 +93,7 @@ std::optional<TravelState> TForm1::ShowFasterTransport(TransportClass transportC
     return TravelStateOf(*figures);
 }
 
-void TForm1::ShowPassengerTransport(const TravelState& perLightYear) {
+void MainWindow::ShowPassengerTransport(const TravelState& perLightYear) {
     SetText(ui->lblGenerations,
             FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty));
     SetText(ui->lblGenerationsDilated,
