@@ -12,11 +12,9 @@
 namespace farstride {
 namespace {
 
-constexpr long double TwoToThe63 = 9223372036854775808.0L;
-
 // Whether a time in years can be written as a duration and counted in generations.
 bool Writable(double years) {
-    return std::isfinite(years) && years < TwoToThe63;
+    return std::isfinite(years) && years < Int64Limit;
 }
 
 double Generations(double years) {

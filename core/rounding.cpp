@@ -17,9 +17,8 @@ long double RoundHalfEven(long double value) {
 }
 
 std::optional<std::int64_t> RoundHalfEvenToInt64(long double value) {
-    constexpr long double limit = 9223372036854775808.0L; // 2^63
     const long double rounded = RoundHalfEven(value);
-    if (!(rounded >= -limit && rounded < limit))
+    if (!(rounded >= -Int64Limit && rounded < Int64Limit))
         return std::nullopt;
     return static_cast<std::int64_t>(rounded);
 }

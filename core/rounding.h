@@ -6,6 +6,9 @@
 
 namespace farstride {
 
+// 2^63: the first magnitude a 64-bit count cannot hold.
+inline constexpr long double Int64Limit = 9223372036854775808.0L;
+
 // The nearest whole number, a half going to the even neighbour; non-finite values pass through.
 long double RoundHalfEven(long double value);
 

@@ -50,8 +50,6 @@ std::string Aligned(int count) {
     return (count < 10 ? "  " : "") + FormatInteger(count);
 }
 
-constexpr long double TwoToThe63 = 9223372036854775808.0L;
-
 } // namespace
 
 std::string FormatDuration(double years, const UserNumberFormat& format) {
@@ -59,7 +57,7 @@ std::string FormatDuration(double years, const UserNumberFormat& format) {
         return "NaN";
     if (years < 0)
         return "-" + FormatDuration(-years, format);
-    if (years >= TwoToThe63)
+    if (years >= Int64Limit)
         return FormatWholeYears(years, format);
     const UnitSet units = LeadingUnits(years);
     return FormatNumber(NumberPattern::Whole, static_cast<long double>(units.First), format) +
