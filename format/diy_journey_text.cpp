@@ -9,8 +9,6 @@
 namespace farstride {
 namespace {
 
-// Pairs that drift apart by more than this many years are written in whole years.
-constexpr double TimePairThresholdYears = 10.0;
 // Below this many years a current-technology journey is written as a duration.
 constexpr double DurationBelowYears = 10.0;
 
@@ -35,8 +33,8 @@ NumberPattern PatternOf(LengthDecimals decimals) {
 
 DiyJourneyTexts FastTexts(std::string sentence, const FastFigures& figures, DistanceUnit speedUnit,
                           const UserNumberFormat& format) {
-    const TimePairTexts times =
-        FormatTimePair(figures.Years, figures.PassengerYears, TimePairThresholdYears, format);
+    const TimePairTexts times = FormatTimePair(figures.Years, figures.PassengerYears,
+                                               JourneyTimePairThresholdYears, format);
     return DiyJourneyTexts{
         std::move(sentence), times.Ordinary,
         FormatGenerations(figures.Generations, NumberPattern::Whole, format),

@@ -34,6 +34,12 @@ struct TimePairTexts {
 TimePairTexts FormatTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
                              const UserNumberFormat& format = CurrentNumberFormat());
 
+// The thresholds times are paired with. For one light year the theoretical speeds are close
+// enough to light for both times to differ by little; journeys are long, so their times drift
+// further apart.
+inline constexpr double LightYearTimePairThresholdYears = 1.5;
+inline constexpr double JourneyTimePairThresholdYears = 10.0;
+
 // A time in whole years: the pattern's rounding of the value and " years".
 std::string FormatWholeYears(long double years,
                              const UserNumberFormat& format = CurrentNumberFormat());

@@ -12,8 +12,6 @@
 namespace farstride::ui {
 namespace {
 
-// Journeys are long: within this difference both times are written as durations.
-constexpr double TimePairThresholdYears = 10.0;
 // A Solar System journey by current technology is a duration up to this, whole years above.
 constexpr double LongestDurationYears = 10.0;
 
@@ -48,8 +46,8 @@ void MainWindow::cbSolarChange() {
                                        ? FormatDuration(figures.Years)
                                        : FormatWholeYears(RoundHalfEven(figures.Years)));
     else
-        ShowTimePair(figures.Years, figures.YearsDilated, TimePairThresholdYears, ui->lblTravelTime,
-                     ui->lblTravelTimeDilated);
+        ShowTimePair(figures.Years, figures.YearsDilated, JourneyTimePairThresholdYears,
+                     ui->lblTravelTime, ui->lblTravelTimeDilated);
     SetVisible(
         {ui->lblTravelTimeDilated, ui->stAsterix3, ui->lblFarGenerationsDilated, ui->stAsterix4},
         !currentTechnology);
@@ -63,8 +61,8 @@ void MainWindow::cbOuterChange() {
     const TravelState& figures = *journey;
     // Whatever the class: with current technology the ordinary time is always far more than ten
     // years longer than the stale passenger time, so it comes out in whole years.
-    ShowTimePair(figures.Years, figures.YearsDilated, TimePairThresholdYears, ui->lblTravelTime,
-                 ui->lblTravelTimeDilated);
+    ShowTimePair(figures.Years, figures.YearsDilated, JourneyTimePairThresholdYears,
+                 ui->lblTravelTime, ui->lblTravelTimeDilated);
     SetVisible(
         {ui->lblTravelTimeDilated, ui->stAsterix3, ui->lblFarGenerationsDilated, ui->stAsterix4},
         !IsShown(ui->cbCurrentTech));

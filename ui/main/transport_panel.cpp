@@ -9,13 +9,6 @@
 #include "ui_main_window.h"
 
 namespace farstride::ui {
-namespace {
-
-// The theoretical speeds are close enough to light for both times to differ by little; within
-// this difference they are written as durations.
-constexpr double TimePairThresholdYears = 1.5;
-
-} // namespace
 
 void MainWindow::rgCurrentClick() {
     HideTransportLists();
@@ -65,7 +58,7 @@ void MainWindow::cbTheoreticalChange() {
         ShowFasterTransport(TransportClass::Theoretical, ui->cbTheoretical->ItemIndex());
     if (!perLightYear)
         return;
-    ShowTimePair(perLightYear->Years, perLightYear->YearsDilated, TimePairThresholdYears,
+    ShowTimePair(perLightYear->Years, perLightYear->YearsDilated, LightYearTimePairThresholdYears,
                  ui->lblTime, ui->lblTimeDilated);
     ShowPassengerTransport(*perLightYear);
 }
