@@ -1,8 +1,11 @@
 # Compiler settings that every target of our own shares.
 
-# Warnings are errors in our code; third-party headers come in as system headers and stay quiet.
+# Our code builds without warnings; the project's own runs make them errors (FARSTRIDE_WERROR),
+# while a packager's newer compiler may warn without failing the build. Third-party headers come
+# in as system headers and stay quiet.
 function(farstride_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+                                             $<$<BOOL:${FARSTRIDE_WERROR}>:-Werror>)
 endfunction()
 
 # Figures must come out digit for digit: no fused multiply-add, no reassociation.
