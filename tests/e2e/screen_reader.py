@@ -131,23 +131,29 @@ def check_main_window():
 
 
 def registered_events():
-    """The events that listeners on the accessibility bus have asked for."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1)[0]
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
-                          Gio.DBusCallFlags.NONE, -1)
+    """The events that listeners on the accessibility bus have asked for; none while the bus
+    does not answer within a few seconds."""
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                                    5000)[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+            Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                              Gio.DBusCallFlags.NONE, 5000)
+    except GLib.Error:
+        return []
     return [event for _, event in reply[0]]
 
 
 def wait_for_screen_reader():
-    # A screen reader listens to windows once it has started.
+    # A screen reader listens to windows once it has started, which on a busy machine takes a
+    # while: it is a Python program that loads much.
     pump_until(lambda: any(event.lower().startswith("window:") for event in registered_events()),
-               "a screen reader listens")
+               "a screen reader listens", seconds=90)
 
 
 def check_choices_read_out():

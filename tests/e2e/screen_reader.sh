@@ -22,15 +22,17 @@ close_answering_yes
 
 # Alone on the bus: with another client on it, Orca stopped answering the keys it is passed.
 echo "== Orca"
-# Orca keeps its settings and runtime files in a home of its own, and logs what it speaks, which it
-# writes out when it ends. With no speech server to spawn it speaks into its log alone.
+# Orca keeps its settings and runtime files in a home of its own and, with no speech server to
+# spawn, speaks into its debug log alone. The log goes to a terminal (script), so that each line is
+# written as it is spoken.
 orca_home=$(mktemp -d)
-trap 'kill "$orca" 2>/dev/null || true; rm -rf "$orca_home"' EXIT
+stop_orca() { pkill -KILL -f -- "$orca_home/prefs" 2>/dev/null || true; }
+trap 'stop_orca; rm -rf "$orca_home"' EXIT
 mkdir -m 700 "$orca_home/runtime"
 log=$out/orca.log
 HOME=$orca_home XDG_RUNTIME_DIR=$orca_home/runtime SPEECHD_CMD=/bin/false \
-    orca --debug-file "$log" --user-prefs "$orca_home/prefs" >"$out/orca.out" 2>&1 &
-orca=$!
+    script -qfec "orca --debug-file /dev/stdout --user-prefs $orca_home/prefs" "$log" \
+    >/dev/null 2>&1 </dev/null &
 "$here/screen_reader.py" --listening || fail "Orca did not start"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
@@ -40,21 +42,19 @@ read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
 wait_for '[ "$(visible_count)" -eq 1 ]'
 main=$(visible_windows)
+wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]'
 # From the first control: the short version, the class of travel and its list, where the rocket
 # is two down; then Credits, the kind of destination and its list, where Pluto is two down.
 xdotool key --delay 300 Tab Tab Tab Down Down Tab Tab Tab Down Down
-sleep 1
-
-# Ended before the program: a screen reader that listens to keys has each one passed to it before
-# the program handles it. Its log is complete once it has ended.
-kill -TERM "$orca"
-wait "$orca" || true
-close_answering_yes
 
 spoken() { grep -F "SPEECH OUTPUT: '" "$log" | grep -F -- "$1" | grep -qF -- "$2"; }
+wait_for 'spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years"'
+wait_for 'spoken "Pluto" "Time to reach the destination: 17 years"'
 grep -F "SPEECH OUTPUT: '" "$log" | sed -n '/Moon rocket/,/Pluto/p' | cut -d"'" -f2
-spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years" ||
-    fail "Orca did not read out the rocket's time for one light year"
-spoken "Pluto" "Time to reach the destination: 17 years" ||
-    fail "Orca did not read out the journey to Pluto"
+echo "Orca read out the rocket's time for one light year and the journey to Pluto"
+
+# Ended before the program is closed: a screen reader that listens to keys has each one passed to
+# it before the program handles it.
+stop_orca
+close_answering_yes
 echo "1 passed, 0 failed"
