@@ -22,16 +22,7 @@ pid=$!
 # The main window and the splash come up together, the splash exactly over the main window and
 # above it; it is the modal one.
 wait_for '[ "$(visible_count)" -eq 2 ]'
-splash=""
-main=""
-for window in $(visible_windows); do
-    if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
-        splash=$window
-    else
-        main=$window
-    fi
-done
-[ -n "$splash" ] && [ -n "$main" ] || fail "no modal splash beside the main window"
+find_splash_and_main
 [ "$(xdotool getwindowname "$main")" = Farstride ] || fail "the main window is not titled Farstride"
 [ "$(xdotool getwindowname "$splash")" = Farstride ] || fail "the splash is not titled Farstride"
 read -r sx sy sw sh < <(geometry "$splash")

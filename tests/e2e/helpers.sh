@@ -47,6 +47,20 @@ belongs_to() {
 alive() { kill -0 "$pid" 2>/dev/null; }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
+# The two windows the program starts with: sets $splash (the modal one) and $main.
+find_splash_and_main() {
+    splash=""
+    main=""
+    for window in $(visible_windows); do
+        if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
+            splash=$window
+        else
+            main=$window
+        fi
+    done
+    [ -n "$splash" ] && [ -n "$main" ] || fail "no modal splash beside the main window"
+}
+
 # Closes the main window and answers the confirmation Yes; the program must end with status 0.
 close_answering_yes() {
     wmctrl -i -c "$main"

@@ -31,16 +31,7 @@ check_placed() {
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 wait_for '[ "$(visible_count)" -eq 2 ]'
-main=""
-splash=""
-for window in $(visible_windows); do
-    if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
-        splash=$window
-    else
-        main=$window
-    fi
-done
-[ -n "$splash" ] && [ -n "$main" ] || fail "no modal splash beside the main window"
+find_splash_and_main
 check_placed "main window" "$main"
 check_placed splash "$splash"
 [ "$(geometry "$splash")" = "$(geometry "$main")" ] || fail "the splash does not cover the main window"
@@ -58,10 +49,5 @@ import -window root "$out/small-screen-notes.png"
 wmctrl -i -c "$notes"
 wait_for '[ -z "$(window_named Notes)" ]'
 
-wmctrl -i -c "$main"
-wait_for '[ -n "$(window_named Confirmation)" ]'
-xdotool windowactivate --sync "$(window_named Confirmation)" key Return
-wait_for '! alive'
-wait "$pid" && status=0 || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Yes"
+close_answering_yes
 echo "1 passed, 0 failed"
