@@ -177,7 +177,13 @@ private:
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(Form* form)
-        : QAccessibleWidget(form, IsMainWindow(form) ? QAccessible::Window : QAccessible::Dialog) {}
+        : QAccessibleWidget(form) {}
+
+    // Asked each time, not fixed at creation: Qt may make the interface while the window is being
+    // built, before it is known to be the main window.
+    QAccessible::Role role() const override {
+        return IsMainWindow(widget()) ? QAccessible::Window : QAccessible::Dialog;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -197,7 +203,7 @@ public:
     }
 
 private:
-    static bool IsMainWindow(const Form* form) { return form == App().MainForm(); }
+    static bool IsMainWindow(const QWidget* form) { return form == App().MainForm(); }
     static QString CloseAction() { return QStringLiteral("Close"); }
     bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
 };

@@ -2,7 +2,6 @@
 // The application object.
 #include "application.h"
 
-#include "fusion_frame.h"
 #include "regional_format.h"
 
 #include <QApplication>
@@ -64,7 +63,6 @@ Application::Application() {
     theApplication = this;
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseFusionStyle();
-    CacheFusionGroupBoxFrame();
     ApplyRegionalNumberFormat();
     qApp->installEventFilter(this);
 }

@@ -5,10 +5,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -28,6 +27,23 @@ void PlaceItemsOnce(QWidget& group) {
         grid->setEnabled(true);
         grid->activate();
     }
+}
+
+// The frame as Fusion draws a group's: a faint rounded outline a few pixels below the top, a
+// fainter line inside it and a faint shade within, the same on light and dark palettes. Drawn
+// here, not by the style: Fusion reads its picture of the frame with format detection, which loads
+// every image format plugin at the first painting, and places it differently from one Qt version
+// to the next.
+void DrawFrame(QPainter& painter, const QRect& area) {
+    constexpr qreal TopMargin = 3;
+    const QRectF outline = QRectF(area).adjusted(1.5, TopMargin + 1.5, -0.5, -0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0, 0, 0, 4));
+    painter.setBrush(QColor(0, 0, 0, 3));
+    painter.drawRoundedRect(outline.adjusted(1, 1, -1, -1), 1, 1);
+    painter.setPen(QColor(0x75, 0x75, 0x75, 50));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(outline, 2, 2);
 }
 
 // An item answers a click anywhere on its row, not only on its circle and text.
@@ -106,11 +122,8 @@ void RadioGroup::SetHeadingSpace(int pixels) {
 
 void RadioGroup::paintEvent(QPaintEvent*) {
     PlaceItemsOnce(*this);
-    QStylePainter painter(this);
-    QStyleOptionGroupBox frame;
-    initStyleOption(&frame);
-    frame.rect.setTop(frame.rect.top() + m_headingSpace);
-    painter.drawComplexControl(QStyle::CC_GroupBox, frame);
+    QPainter painter(this);
+    DrawFrame(painter, rect().adjusted(0, m_headingSpace, 0, 0));
 }
 
 void RadioGroup::PlaceItems() {

@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace farstride::platform {
@@ -78,7 +77,7 @@ void StretchedPicture::paintEvent(QPaintEvent* event) {
     if (m_path.isEmpty())
         return;
     QPainter painter(this);
-    if (m_pixmap.isNull() && DecodeIntoBuffer(painter, event->region()))
+    if (m_pixmap.isNull() && DrawWithoutKeeping(painter, event->region()))
         return;
     if (!IsLoaded())
         return;
@@ -86,25 +85,17 @@ void StretchedPicture::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(rect(), m_pixmap);
 }
 
-bool StretchedPicture::DecodeIntoBuffer(const QPainter& painter, const QRegion& painted) {
-    auto* buffer = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
-    const QTransform& place = painter.deviceTransform();
-    if (!buffer || place.type() > QTransform::TxTranslate || !(QRegion(rect()) - painted).isEmpty())
-        return false;
-    const QRect area(place.map(QPoint(0, 0)), size());
-    const bool opaqueRgb = buffer->format() == QImage::Format_RGB32 ||
-                           buffer->format() == QImage::Format_ARGB32_Premultiplied;
+bool StretchedPicture::DrawWithoutKeeping(QPainter& painter, const QRegion& painted) {
     QImageReader reader(m_path);
-    if (!opaqueRgb || !buffer->rect().contains(area) || DecodeAtFastSize(reader, size()) != size())
+    if (!(QRegion(rect()) - painted).isEmpty() ||
+        DecodeAtFastSize(reader, ShownSize()) != ShownSize())
         return false;
     if (TimelineEnabled())
-        MarkTimeline("picture decoding into the window", qPrintable(m_path));
-    QImage target(buffer->scanLine(area.y()) + area.x() * 4, area.width(), area.height(),
-                  buffer->bytesPerLine(), QImage::Format_RGB32);
-    const uchar* const bits = target.constBits();
-    // The reader writes into an image of the picture's size and format instead of making one.
-    if (!reader.read(&target) || target.constBits() != bits)
+        MarkTimeline("picture decoding, not kept", qPrintable(m_path));
+    const QImage picture = reader.read();
+    if (picture.isNull())
         return false;
+    painter.drawImage(rect(), picture);
     if (TimelineEnabled())
         MarkTimeline("picture decoded", qPrintable(m_path));
     return true;

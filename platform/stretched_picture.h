@@ -19,9 +19,9 @@ QSize FastDecodingSize(const QSize& stored, const QSize& shown);
 // The picture fills the control in both directions without keeping its proportions. It is read
 // from its resource only when the control is first painted, at the fast fraction of its size
 // that covers the control, and stretched the rest of the way as it is drawn; so hidden pictures
-// cost nothing at start. A picture whose fast fraction is the control's size is decoded straight
-// into the window whenever it is painted whole, with no copy kept. A window that is closed lets go
-// of its decoded pictures.
+// cost nothing at start. A picture whose fast fraction is the control's size is decoded and drawn
+// whenever it is painted whole, with no copy kept: the splash would otherwise keep 2 MB it shows
+// once. A window that is closed lets go of its decoded pictures.
 class StretchedPicture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture WRITE SetPicture)
@@ -53,10 +53,10 @@ private:
     // The size the picture is shown at, in device pixels.
     QSize ShownSize() const;
     void Decode();
-    // Decodes the picture straight into what the painter paints on, a window's drawing buffer,
-    // when its fast fraction is exactly the control's size and `painted` covers the control: no
-    // copy is made or kept. False, with nothing painted, when that cannot be done.
-    bool DecodeIntoBuffer(const QPainter& painter, const QRegion& painted);
+    // Decodes the picture and draws it, keeping no copy, when its fast fraction is exactly the
+    // control's size and `painted` covers the control. False, with nothing painted, when that
+    // cannot be done.
+    bool DrawWithoutKeeping(QPainter& painter, const QRegion& painted);
 
     QString m_path;
     QPixmap m_pixmap;

@@ -660,10 +660,10 @@ private slots:
         QCOMPARE(log.painted, QStringList{u"button"_s});
     }
 
-    // A JPEG whose fast decoding size is its frame's is decoded straight into what it is painted
-    // on, when painted whole: at its place there, and nowhere else. Painted in part, or from a
-    // grey JPEG, it is drawn from a decoded copy; the pixels are the same either way.
-    void pictureDecodedIntoWhatItIsPaintedOn_data() {
+    // A JPEG whose fast decoding size is its frame's is decoded and drawn with no copy kept, when
+    // painted whole: at its place, and nowhere else. Painted in part, it is drawn from a decoded
+    // copy; the pixels are the same either way, from a colour or a grey JPEG.
+    void pictureDrawnAtItsPlace_data() {
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<bool>("grey");
         QTest::addColumn<QRect>("painted");
@@ -674,7 +674,7 @@ private slots:
         QTest::newRow("grey") << QSize(60, 40) << true << whole;
     }
 
-    void pictureDecodedIntoWhatItIsPaintedOn() {
+    void pictureDrawnAtItsPlace() {
         QFETCH(QSize, stored);
         QFETCH(bool, grey);
         QFETCH(QRect, painted);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPixmapCache>
 #include <QRadioButton>
 #include <QTest>
 
@@ -72,19 +71,27 @@ private slots:
         QVERIFY(!Mapped(".ttf").isEmpty());
     }
 
-    // Fusion reads a radio group's frame picture without naming its format; the application
-    // object has it waiting in the pixmap cache, read as what it is. Drawn from there, the frame
-    // looks as when Fusion reads the picture itself.
+    // A radio group draws its frame itself, loading no image format plugin: an outline darker than
+    // both the shade within and the ground around it, below any heading space, and a heading space
+    // left clear.
     void radioGroupFrameIsDrawnWithoutPlugins() {
+        constexpr int Heading = 20;
         RadioGroup group;
-        group.SetItems({u"Kilometers"_s, u"Miles"_s});
         group.resize(136, 80);
-        const QImage fromCache = group.grab().toImage();
+        group.SetHeadingSpace(Heading);
+        const QImage image = group.grab().toImage();
         QCOMPARE(Mapped("/imageformats/"), QStringList());
 
-        QPixmapCache::clear();
-        QCOMPARE(group.grab().toImage(), fromCache);
-        QVERIFY(!Mapped("/imageformats/").isEmpty());
+        const auto grey = [&image](int x, int y) {
+            return qGray(image.pixel(x, y));
+        };
+        const int middle = (Heading + image.height()) / 2;
+        const int ground = grey(0, middle);
+        QVERIFY(grey(1, middle) < grey(image.width() / 2, middle));
+        QVERIFY(grey(image.width() / 2, middle) < ground);
+        QVERIFY(grey(image.width() / 2, image.height() - 1) < ground);
+        for (int y = 0; y <= Heading; ++y)
+            QCOMPARE(grey(image.width() / 2, y), ground);
     }
 };
 
