@@ -208,6 +208,15 @@ private:
     bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
 };
 
+// Screen readers that take a changed text of a list without an entry field for no news, as Orca 48
+// does, say an announcement. Qt has announcements from 6.8 on; Orca 43 reads the changed text.
+void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& message) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, message);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
 bool IsClass(const QString& key, const QMetaObject& metaObject) {
     return key == QLatin1StringView(metaObject.className());
 }
@@ -258,6 +267,7 @@ void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLa
         if (list->hasFocus() && SpokenText(*list) != previous) {
             QAccessibleTextUpdateEvent event(list, 0, previous, SpokenText(*list));
             QAccessible::updateAccessibility(&event);
+            Announce(list, SpokenText(*list));
         }
     }
 }

@@ -18,7 +18,8 @@ in English); the window "Farstride" must be open for it.
 import sys
 import time
 
-from atspi_tree import Atspi, descendants, program_windows, showing, text_of, wait_until
+from atspi_tree import (Atspi, descendants, has_role, program_windows, showing, text_of,
+                        wait_until)
 
 
 def find(title, name, role=None, text=False):
@@ -29,7 +30,7 @@ def find(title, name, role=None, text=False):
             continue
         for node in descendants(window):
             if showing(node) and node.get_name().split(": ")[0] == name and \
-                    (role is None or node.get_role_name() == role) and \
+                    (role is None or has_role(node, role)) and \
                     (not text or "Text" in node.get_interfaces()):
                 return node
     return None

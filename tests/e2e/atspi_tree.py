@@ -17,6 +17,12 @@ def showing(node):
     return node is not None and node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
+def has_role(node, role):
+    """Whether the node has the role named as AT-SPI 2.46 names it ("push button"). Compared by
+    value: later versions name some roles otherwise ("button")."""
+    return node.get_role() == getattr(Atspi.Role, role.upper().replace(" ", "_"))
+
+
 def children(node):
     return (node.get_child_at_index(i) for i in range(node.get_child_count()))
 

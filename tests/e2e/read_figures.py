@@ -13,7 +13,8 @@ Usage: read_figures.py DECIMAL GROUPING   (such as U+002C U+202F; the main windo
 import sys
 import time
 
-from atspi_tree import Atspi, descendants, program_windows, showing, text_of, wait_until
+from atspi_tree import (Atspi, descendants, has_role, program_windows, showing, text_of,
+                        wait_until)
 
 DECIMAL, GROUPING = (chr(int(code.removeprefix("U+"), 16)) for code in sys.argv[1:3])
 ONE = "Just this one"
@@ -153,7 +154,7 @@ def window(title):
 def control(win, name, role=None):
     """The showing control of this name (names repeat in panels that take turns)."""
     for node in named(win, name):
-        if showing(node) and (role is None or node.get_role_name() == role):
+        if showing(node) and (role is None or has_role(node, role)):
             return node
     sys.exit(f"FAIL: no control {name!r} shown in {win.get_name()!r}")
 

@@ -18,6 +18,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+from atspi_tree import has_role  # noqa: E402
+
 failures = []
 
 
@@ -64,7 +66,7 @@ def program_window(title, role):
             if app is None or app.get_name() != "farstride":
                 continue
             for win in (app.get_child_at_index(i) for i in range(app.get_child_count())):
-                if win and win.get_name() == title and win.get_role_name() == role \
+                if win and win.get_name() == title and has_role(win, role) \
                         and has_state(win, Atspi.StateType.ACTIVE):
                     return win
         return None
@@ -73,7 +75,7 @@ def program_window(title, role):
 
 def named(win, name, role):
     for node in descendants(win):
-        if node.get_name() == name and node.get_role_name() == role:
+        if node.get_name() == name and has_role(node, role):
             return node
     check(False, f"a {role} named {name!r}")
     sys.exit(1)
@@ -87,7 +89,7 @@ spoken_changes = []
 
 
 def on_text_inserted(event):
-    if event.source.get_role_name() == "combo box":
+    if has_role(event.source, "combo box"):
         spoken_changes.append(event.any_data)
 
 
@@ -101,7 +103,7 @@ def wait_for_change(*parts):
 def check_splash():
     splash = program_window("Farstride", "dialog")
     check(has_state(splash, Atspi.StateType.MODAL), "the splash is a modal dialog")
-    picture = next(n for n in descendants(splash) if n.get_role_name() == "image")
+    picture = next(n for n in descendants(splash) if has_role(n, "image"))
     box = Atspi.Component.get_extents(picture, Atspi.CoordType.SCREEN)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2), "click", "1"], check=True)
@@ -110,7 +112,7 @@ def check_splash():
 def check_main_window():
     main = program_window("Farstride", "frame")
     check(True, "the main window is a window (frame)")
-    frames = [n.get_name() for n in descendants(main) if n.get_role_name() == "frame"]
+    frames = [n.get_name() for n in descendants(main) if has_role(n, "frame")]
     check(not frames, f"no frame inside the main window: {frames}")
     for panel in ["Unit of length", "Class of travel", "Kind of destination"]:
         named(main, panel, "panel")

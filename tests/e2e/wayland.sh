@@ -87,10 +87,11 @@ wait_for '! alive'
 expect_exit_status_0 Yes
 
 echo "== what the program told the compositor"
-# Each window in the order made: its title, its parent and its application id.
-sed -nE 's/.*-> xdg_toplevel@([0-9]+)\.(set_parent|set_title|set_app_id)\((.*)\)$/\1 \2 \3/p' \
+# Each window in the order made: its title, its parent and its application id. Objects are traced
+# as "xdg_toplevel@15" by libwayland 1.21, "xdg_toplevel#15" by 1.23: written here with "@".
+sed -nE 's/.*-> xdg_toplevel[@#]([0-9]+)\.(set_parent|set_title|set_app_id)\((.*)\)$/\1 \2 \3/p' \
     "$work/trace" | awk '
-        $2 == "set_parent" { parent[$1] = $3 }
+        $2 == "set_parent" { parent[$1] = $3; sub(/#/, "@", parent[$1]) }
         $2 == "set_title" { title[$1] = substr($0, index($0, "\"")) }
         $2 == "set_app_id" {
             print $1, ($1 in parent ? parent[$1] : "none"), $3, title[$1]

@@ -38,4 +38,4 @@ if ! weston-debug -l >/dev/null 2>&1; then
     exit 77
 fi
 echo "weston on $WAYLAND_DISPLAY"
-dbus-run-session -- "$@"
+dbus-run-session -- "$(dirname "$0")/with_accessibility_bus.sh" "$@"

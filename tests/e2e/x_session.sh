@@ -70,4 +70,4 @@ if ! start_desktop; then
     fi
 fi
 echo "desktop on display $DISPLAY"
-dbus-run-session -- "$@"
+dbus-run-session -- "$(dirname "$0")/with_accessibility_bus.sh" "$@"

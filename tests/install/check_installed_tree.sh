@@ -39,7 +39,7 @@ done
 
 metainfo=$root/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
-appstreamcli validate --no-net "$metainfo" >/dev/null
+"$(dirname "$0")/check_metainfo.sh" "$metainfo" >/dev/null
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the installed desktop entry"
 

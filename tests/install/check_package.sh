@@ -50,6 +50,12 @@ for file in $named; do
     [ -e "$source_folder/$file" ] || fail "the copyright file names $file, which does not exist"
 done
 
-# Informational tags are shown but pass.
-lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+# Informational tags are shown but pass. Debian 13's lintian runs the AppStream validator itself and
+# fails on the one report check_metainfo.sh accepts, a home page the project does not have; that
+# script checks the installed metainfo with the validator instead.
+suppressed=()
+validation=appstream-metadata-validation-failed
+if lintian-explain-tags "$validation" >/dev/null 2>&1; then suppressed=(--suppress-tags "$validation"); fi
+lintian --display-info --fail-on error,warning "${suppressed[@]}" "$deb" ||
+    fail "lintian found errors or warnings"
 echo "package declares: $depends; recommends $recommends; lintian finds no error or warning"
