@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -33,17 +35,33 @@ void PlaceItemsOnce(QWidget& group) {
 // fainter line inside it and a faint shade within, the same on light and dark palettes. Drawn
 // here, not by the style: Fusion reads its picture of the frame with format detection, which loads
 // every image format plugin at the first painting, and places it differently from one Qt version
-// to the next.
+// to the next. As Fusion does, it is drawn from a small picture whose corners are kept and whose
+// edges and middle are stretched: shading a large area directly blends it on Qt's thread pool.
+constexpr int FrameCorner = 6;
+
+const QImage& FramePicture() {
+    static const QImage picture = [] {
+        QImage image(2 * FrameCorner + 1, 2 * FrameCorner + 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const QRectF outline = QRectF(image.rect()).adjusted(1.5, 1.5, -0.5, -0.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0, 0, 0, 4));
+        painter.setBrush(QColor(0, 0, 0, 3));
+        painter.drawRoundedRect(outline.adjusted(1, 1, -1, -1), 1, 1);
+        painter.setPen(QColor(0x75, 0x75, 0x75, 50));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(outline, 2, 2);
+        return image;
+    }();
+    return picture;
+}
+
 void DrawFrame(QPainter& painter, const QRect& area) {
-    constexpr qreal TopMargin = 3;
-    const QRectF outline = QRectF(area).adjusted(1.5, TopMargin + 1.5, -0.5, -0.5);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0, 0, 0, 4));
-    painter.setBrush(QColor(0, 0, 0, 3));
-    painter.drawRoundedRect(outline.adjusted(1, 1, -1, -1), 1, 1);
-    painter.setPen(QColor(0x75, 0x75, 0x75, 50));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(outline, 2, 2);
+    constexpr int TopMargin = 3;
+    constexpr QMargins Corners(FrameCorner, FrameCorner, FrameCorner, FrameCorner);
+    qDrawBorderPixmap(&painter, area.adjusted(0, TopMargin, 0, 0), Corners,
+                      QPixmap::fromImage(FramePicture()));
 }
 
 // An item answers a click anywhere on its row, not only on its circle and text.
