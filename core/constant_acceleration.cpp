@@ -16,52 +16,52 @@
 namespace farstride {
 namespace {
 
-constexpr long double SecondsPerYear = HoursPerYear * SecondsPerHour;
-constexpr long double LightSpeedMetresPerSecond = LightSpeedKmPerSecond * 1000.0L;
+constexpr Extended SecondsPerYear = HoursPerYear * SecondsPerHour;
+constexpr Extended LightSpeedMetresPerSecond = LightSpeedKmPerSecond * 1000.0L;
 
 // An acceleration in g in light years per year squared.
-long double LightYearsPerYearSquared(long double accelerationG) {
+Extended LightYearsPerYearSquared(Extended accelerationG) {
     return accelerationG * StandardGravity * SecondsPerYear / LightSpeedMetresPerSecond;
 }
 
 struct Leg {
-    long double Rapidity; // a·τ: the crew's time in units of 1/a
-    long double Stretch;  // a·t: Earth's time in units of 1/a
-    long double Excess;   // γ − 1 at the end of the leg
+    Extended Rapidity; // a·τ: the crew's time in units of 1/a
+    Extended Stretch;  // a·t: Earth's time in units of 1/a
+    Extended Excess;   // γ − 1 at the end of the leg
 };
 
 // A leg whose γ − 1 is x.
-Leg LegOf(long double x) {
-    const long double stretch = std::sqrt(x * (x + 2.0L));
-    return {std::log1p(x + stretch), stretch, x};
+Leg LegOf(Extended x) {
+    const Extended stretch = std::sqrt(x * (x + 2.0L));
+    return {Log1p(x + stretch), stretch, x};
 }
 
 // How many legs a journey has, and how long each is.
 struct Legs {
     int Count;
-    long double Length;
+    Extended Length;
 };
 
-Legs LegsOf(long double distance, FlightPlan plan, bool roundTrip) {
+Legs LegsOf(Extended distance, FlightPlan plan, bool roundTrip) {
     const bool halfway = plan == FlightPlan::BrakeAtHalfway;
     return {(halfway ? 2 : 1) * (roundTrip ? 2 : 1), halfway ? distance / 2.0L : distance};
 }
 
 // The crew's time of one leg per light year of it, for a leg whose γ − 1 is x; falls from
 // infinity at x = 0 towards zero as x grows.
-long double ShipYearsPerLightYear(long double x) {
+Extended ShipYearsPerLightYear(Extended x) {
     return LegOf(x).Rapidity / x;
 }
 
 } // namespace
 
-AcceleratedJourney AccelerateOver(long double accelerationG, long double distanceLightYears,
+AcceleratedJourney AccelerateOver(Extended accelerationG, Extended distanceLightYears,
                                   FlightPlan plan, bool roundTrip) {
-    const long double a = LightYearsPerYearSquared(accelerationG);
+    const Extended a = LightYearsPerYearSquared(accelerationG);
     const Legs legs = LegsOf(distanceLightYears, plan, roundTrip);
     const Leg leg = LegOf(a * legs.Length);
-    const long double gamma = 1.0L + leg.Excess;
-    const long double speed = leg.Stretch / gamma;
+    const Extended gamma = 1.0L + leg.Excess;
+    const Extended speed = leg.Stretch / gamma;
 
     AcceleratedJourney journey;
     journey.ShipYears = legs.Count * leg.Rapidity / a;
@@ -73,33 +73,32 @@ AcceleratedJourney AccelerateOver(long double accelerationG, long double distanc
     return journey;
 }
 
-std::optional<long double> AccelerationForShipYears(long double shipYears,
-                                                    long double distanceLightYears, FlightPlan plan,
-                                                    bool roundTrip, long double mostG) {
+std::optional<Extended> AccelerationForShipYears(Extended shipYears, Extended distanceLightYears,
+                                                 FlightPlan plan, bool roundTrip, Extended mostG) {
     const Legs legs = LegsOf(distanceLightYears, plan, roundTrip);
     // The leg's crew time per light year it must have.
-    const long double wanted = shipYears / legs.Count / legs.Length;
+    const Extended wanted = shipYears / legs.Count / legs.Length;
     if (!(wanted > 0) || !std::isfinite(wanted))
         return std::nullopt;
 
     // The leg's γ − 1 is the unknown: bracket it, then halve the bracket's ratio. The highest
     // acceleration's own journey, computed back, must not be refused for its last digit.
-    constexpr long double Precision = 4 * std::numeric_limits<long double>::epsilon();
-    long double high = LightYearsPerYearSquared(mostG) * legs.Length;
+    constexpr Extended Precision = 4 * std::numeric_limits<Extended>::epsilon();
+    Extended high = LightYearsPerYearSquared(mostG) * legs.Length;
     if (ShipYearsPerLightYear(high) > wanted * (1.0L + Precision))
         return std::nullopt;
     // Newton's leg is always longer than relativity's: at 2/wanted² the crew's time is already
     // short enough, so the answer lies at or below it.
-    long double low = std::min(2.0L / (wanted * wanted), high);
+    Extended low = std::min(2.0L / (wanted * wanted), high);
     while (ShipYearsPerLightYear(low) < wanted) {
         high = low;
         low /= 4.0L;
     }
     for (int step = 0; step < 200 && high / low - 1.0L > Precision; ++step) {
-        const long double middle = std::sqrt(low) * std::sqrt(high);
+        const Extended middle = std::sqrt(low) * std::sqrt(high);
         (ShipYearsPerLightYear(middle) < wanted ? high : low) = middle;
     }
-    const long double x = std::sqrt(low) * std::sqrt(high);
+    const Extended x = std::sqrt(low) * std::sqrt(high);
     return x / legs.Length / LightYearsPerYearSquared(1.0L);
 }
 

@@ -3,16 +3,18 @@
 // least fuel any rocket could need, and the acceleration that makes a journey last a given time.
 #pragma once
 
+#include "extended.h"
+
 #include <optional>
 
 namespace farstride {
 
 // One g, the standard acceleration of gravity, in metres per second squared.
-inline constexpr long double StandardGravity = 9.80665L;
+inline constexpr Extended StandardGravity = 9.80665L;
 
 // The highest acceleration and the longest distance a journey may have.
-inline constexpr long double MostAccelerationG = 1e6L;
-inline constexpr long double FarthestLightYears = 1e11L;
+inline constexpr Extended MostAccelerationG = 1e6L;
+inline constexpr Extended FarthestLightYears = 1e11L;
 
 // In the order of the flight plan's radio items.
 enum class FlightPlan {
@@ -26,27 +28,26 @@ enum class FlightPlan {
 // it falls short of light, the time factor by how far it exceeds one, the mass ratio by its
 // natural logarithm (which the extended format holds for any journey, however long).
 struct AcceleratedJourney {
-    long double ShipYears = 0;
-    long double EarthYears = 0;
+    Extended ShipYears = 0;
+    Extended EarthYears = 0;
     // 1 − v/c at the top speed.
-    long double PeakSpeedShortfall = 1;
+    Extended PeakSpeedShortfall = 1;
     // γ − 1 at the top speed: how much slower the crew's clock runs then, less one.
-    long double PeakFactorExcess = 0;
+    Extended PeakFactorExcess = 0;
     // ln(m₀/m₁) of a perfect photon rocket: the starting mass for each unit of mass that arrives.
-    long double MassRatioLog = 0;
+    Extended MassRatioLog = 0;
 };
 
 // The journey over a distance at an acceleration in g, both greater than zero. Each leg starts or
 // ends at rest, at the acceleration given: the halfway plan is two legs of half the distance, the
 // fly-past plan one leg; a round trip makes the journey twice over.
-AcceleratedJourney AccelerateOver(long double accelerationG, long double distanceLightYears,
+AcceleratedJourney AccelerateOver(Extended accelerationG, Extended distanceLightYears,
                                   FlightPlan plan, bool roundTrip);
 
 // The acceleration in g at which the crew's time of the journey is the time given (both
 // arguments greater than zero), or nothing when even `mostG` does not make it that short.
-std::optional<long double> AccelerationForShipYears(long double shipYears,
-                                                    long double distanceLightYears, FlightPlan plan,
-                                                    bool roundTrip,
-                                                    long double mostG = MostAccelerationG);
+std::optional<Extended> AccelerationForShipYears(Extended shipYears, Extended distanceLightYears,
+                                                 FlightPlan plan, bool roundTrip,
+                                                 Extended mostG = MostAccelerationG);
 
 } // namespace farstride

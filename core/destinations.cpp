@@ -40,7 +40,7 @@ std::span<const DestinationRow> RowsOf(DestinationKind kind) {
 
 // Kilometres are multiplied first and then turned into light years, in extended precision.
 double Scaled(double perLightYear, DestinationKind kind, double distance) {
-    const long double scaled = static_cast<long double>(perLightYear) * distance;
+    const Extended scaled = static_cast<Extended>(perLightYear) * distance;
     return static_cast<double>(kind == DestinationKind::SolarSystem ? scaled / KmPerLightYear
                                                                     : scaled);
 }
@@ -70,11 +70,11 @@ std::optional<Journey> JourneyTimes(const TravelState& state, DestinationKind ki
     return Journey{figures, row.Picture};
 }
 
-std::optional<long double> DestinationLightYears(DestinationKind kind, int index) {
+std::optional<Extended> DestinationLightYears(DestinationKind kind, int index) {
     const DestinationRow* row = RowAt(RowsOf(kind), index);
     if (!row)
         return std::nullopt;
-    const long double distance = row->Distance;
+    const Extended distance = row->Distance;
     return kind == DestinationKind::SolarSystem ? distance / KmPerLightYear : distance;
 }
 

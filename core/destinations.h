@@ -2,6 +2,7 @@
 // The destinations in their two lists, and the journey figures for each.
 #pragma once
 
+#include "extended.h"
 #include "picture_id.h"
 #include "travel_state.h"
 
@@ -34,6 +35,6 @@ std::optional<Journey> JourneyTimes(const TravelState& state, DestinationKind ki
 
 // The entry's distance in light years, in extended precision; nothing for an index outside the
 // list.
-std::optional<long double> DestinationLightYears(DestinationKind kind, int index);
+std::optional<Extended> DestinationLightYears(DestinationKind kind, int index);
 
 } // namespace farstride

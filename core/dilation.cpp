@@ -9,8 +9,8 @@
 namespace farstride {
 
 double DilationFactor(double speedKmPerHour) {
-    const long double square = static_cast<long double>(speedKmPerHour) * speedKmPerHour;
-    const long double remaining = 1.0L - square / LightSpeedSquared;
+    const Extended square = static_cast<Extended>(speedKmPerHour) * speedKmPerHour;
+    const Extended remaining = 1.0L - square / LightSpeedSquared;
     if (remaining < 0.0L)
         return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(std::sqrt(remaining));

@@ -37,11 +37,11 @@ JourneyOutcome<FastFigures> FastJourney(double percentage, double kilometers, do
                                         DistanceUnit speedUnit) {
     FastFigures figures;
     figures.Years =
-        static_cast<double>(static_cast<long double>(kilometers) * timeFactor / KmPerLightYear);
+        static_cast<double>(static_cast<Extended>(kilometers) * timeFactor / KmPerLightYear);
     const auto speedKmPerHour =
         static_cast<double>(percentage / 100.0L * LightSpeedKmPerSecond * SecondsPerHour);
-    figures.PassengerYears = static_cast<double>(
-        static_cast<long double>(DilationFactor(speedKmPerHour)) * figures.Years);
+    figures.PassengerYears =
+        static_cast<double>(static_cast<Extended>(DilationFactor(speedKmPerHour)) * figures.Years);
     figures.Generations = GenerationsIn(figures.Years);
     figures.PassengerGenerations = GenerationsIn(figures.PassengerYears);
 
@@ -61,7 +61,7 @@ JourneyOutcome<FastFigures> FastJourney(double percentage, double kilometers, do
 // less than 0.0001.
 WormholeLength WormholeOf(double distance, double multiple, JourneyUnit unit,
                           DistanceUnit speedUnit) {
-    auto length = static_cast<double>(static_cast<long double>(distance) / multiple);
+    auto length = static_cast<double>(static_cast<Extended>(distance) / multiple);
     if (unit == JourneyUnit::LightYears) {
         if (length < 0.1L) {
             length = static_cast<double>(length * KmPerLightYear);

@@ -6,7 +6,7 @@
 
 namespace farstride {
 
-long double LightSpeedPerHour(DistanceUnit unit) {
+Extended LightSpeedPerHour(DistanceUnit unit) {
     return unit == DistanceUnit::Kilometers ? LightSpeedKmPerHour : LightSpeedKmPerHour * KmToMiles;
 }
 

@@ -2,18 +2,20 @@
 // The length of a light year and the speed of light in the unit the user chose.
 #pragma once
 
+#include "extended.h"
+
 namespace farstride {
 
 // In the order of the unit radio group's items.
 enum class DistanceUnit { Kilometers, Miles };
 
 // The speed of light per hour; in miles it is converted each time, never stored.
-long double LightSpeedPerHour(DistanceUnit unit);
+Extended LightSpeedPerHour(DistanceUnit unit);
 
 struct LightYearFigures {
-    long double Distance = 0.0L;
-    long double SpeedPerSecond = 0.0L;
-    long double SpeedPerHour = 0.0L;
+    Extended Distance = 0.0L;
+    Extended SpeedPerSecond = 0.0L;
+    Extended SpeedPerHour = 0.0L;
 };
 
 LightYearFigures LightYearFiguresIn(DistanceUnit unit);

@@ -32,13 +32,13 @@ constexpr CurrentTechnologyRow CurrentTechnologyRows[] = {
 // each step rounded in extended precision, in this order.
 struct SpeedLine {
     std::string_view Prefix;
-    long double Multiplier;
-    long double Divisor;
+    Extended Multiplier;
+    Extended Divisor;
 };
 
 // The fastest ship of both faster classes flies at 99 % of light speed; science fiction shortens
 // its way through a wormhole instead of flying faster.
-constexpr long double FastestShipPercent = 99.0L;
+constexpr Extended FastestShipPercent = 99.0L;
 constexpr double FastestShipKmPerHour = 1068460320.312;
 static_assert(FastestShipKmPerHour ==
               static_cast<double>(LightSpeedKmPerHour * FastestShipPercent / 100.0L));
@@ -93,7 +93,7 @@ std::vector<std::string_view> TextsOf(std::span<const Row> rows) {
 }
 
 double Dilated(double speedKmPerHour, double years) {
-    return static_cast<double>(static_cast<long double>(DilationFactor(speedKmPerHour)) * years);
+    return static_cast<double>(static_cast<Extended>(DilationFactor(speedKmPerHour)) * years);
 }
 
 } // namespace
@@ -151,7 +151,7 @@ TravelState TravelStateOf(const TransportFigures& figures) {
 
 std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
                                          DistanceUnit unit) {
-    const long double light = LightSpeedPerHour(unit);
+    const Extended light = LightSpeedPerHour(unit);
     switch (transportClass) {
     case TransportClass::CurrentTechnology:
         break;

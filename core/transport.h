@@ -2,6 +2,7 @@
 // The ways of travelling in their three classes, and the time each needs for one light year.
 #pragma once
 
+#include "extended.h"
 #include "light_year.h"
 #include "picture_id.h"
 #include "travel_state.h"
@@ -42,7 +43,7 @@ TravelState TravelStateOf(const TransportFigures& figures);
 // mph. Nothing for current technology or an index outside the list.
 struct CraftSpeed {
     std::string_view Prefix;
-    long double Speed = 0.0L;
+    Extended Speed = 0.0L;
 };
 std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
                                          DistanceUnit unit);

@@ -43,7 +43,7 @@ DiyJourneyTexts FastTexts(std::string sentence, const FastFigures& figures, Dist
         FastJourneyTexts{
             times.Passenger,
             FormatGenerations(figures.PassengerGenerations, NumberPattern::Whole, format),
-            FormatNumber(NumberPattern::Whole, static_cast<long double>(figures.RoundedSpeed),
+            FormatNumber(NumberPattern::Whole, static_cast<Extended>(figures.RoundedSpeed),
                          format) +
                 Unit(SpeedWord(speedUnit))},
         std::nullopt};

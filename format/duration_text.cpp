@@ -61,32 +61,31 @@ std::string FormatDuration(double years, const UserNumberFormat& format) {
     if (years >= Int64Limit)
         return FormatWholeYears(years, format);
     const UnitSet units = LeadingUnits(years);
-    return FormatNumber(NumberPattern::Whole, static_cast<long double>(units.First), format) +
-           " : " + Aligned(units.Second) + " : " + Aligned(units.Third) + std::string(units.Suffix);
+    return FormatNumber(NumberPattern::Whole, static_cast<Extended>(units.First), format) + " : " +
+           Aligned(units.Second) + " : " + Aligned(units.Third) + std::string(units.Suffix);
 }
 
-std::string FormatGenerations(long double generations, NumberPattern pattern,
+std::string FormatGenerations(Extended generations, NumberPattern pattern,
                               const UserNumberFormat& format) {
     if (std::isnan(generations))
         return "NaN";
-    const long double rounded = RoundHalfEven(generations);
+    const Extended rounded = RoundHalfEven(generations);
     if (rounded < 2)
         return "Just this one";
     if (const auto count = RoundHalfEvenToInt64(rounded))
-        return FormatNumber(pattern, static_cast<long double>(*count), format);
+        return FormatNumber(pattern, static_cast<Extended>(*count), format);
     return FormatNumber(pattern, rounded, format);
 }
 
 TimePairTexts FormatTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
                              const UserNumberFormat& format) {
-    const long double difference =
-        std::fabs(static_cast<long double>(ordinaryYears) - passengerYears);
+    const Extended difference = std::fabs(static_cast<Extended>(ordinaryYears) - passengerYears);
     if (difference <= thresholdYears)
         return {FormatDuration(ordinaryYears, format), FormatDuration(passengerYears, format)};
     return {FormatWholeYears(ordinaryYears, format), FormatWholeYears(passengerYears, format)};
 }
 
-std::string FormatWholeYears(long double years, const UserNumberFormat& format) {
+std::string FormatWholeYears(Extended years, const UserNumberFormat& format) {
     return FormatNumber(NumberPattern::Whole, years, format) + " years";
 }
 

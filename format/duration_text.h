@@ -2,6 +2,7 @@
 // Travel times as text: durations of three calendar units, time pairs, and generations.
 #pragma once
 
+#include "core/extended.h"
 #include "number_format.h"
 #include "number_text.h"
 
@@ -23,7 +24,7 @@ std::string FormatDuration(double years, const UserNumberFormat& format = Curren
 // A number of generations, rounded halves to even: "Just this one" below two (zero and negative
 // counts included), otherwise the count with the pattern given. A count beyond 64 bits is
 // written rounded with the pattern as well ("1E19", "∞"); not a number gives "NaN".
-std::string FormatGenerations(long double generations, NumberPattern pattern,
+std::string FormatGenerations(Extended generations, NumberPattern pattern,
                               const UserNumberFormat& format = CurrentNumberFormat());
 
 // An ordinary and a passenger time written in the same form: both as durations when they differ
@@ -42,7 +43,7 @@ inline constexpr double LightYearTimePairThresholdYears = 1.5;
 inline constexpr double JourneyTimePairThresholdYears = 10.0;
 
 // A time in whole years: the pattern's rounding of the value and " years".
-std::string FormatWholeYears(long double years,
+std::string FormatWholeYears(Extended years,
                              const UserNumberFormat& format = CurrentNumberFormat());
 
 // A journey time shown alone turns from a duration into whole years at ten years. The main window

@@ -36,7 +36,7 @@ struct Decimal {
 
 // The exact binary value correctly rounded to `significant` digits, halves to even; written
 // without the C library's locale, which would put the user's decimal comma into the digits.
-Decimal Carried(long double magnitude, int significant) {
+Decimal Carried(Extended magnitude, int significant) {
     char buffer[64];
     const auto written = std::to_chars(std::begin(buffer), std::end(buffer), magnitude,
                                        std::chars_format::scientific, significant - 1);
@@ -96,7 +96,7 @@ std::string Grouped(std::string_view whole, const UserNumberFormat& format) {
     return result;
 }
 
-std::string NonFiniteText(long double value) {
+std::string NonFiniteText(Extended value) {
     if (std::isnan(value))
         return "NaN";
     return value < 0 ? "-\u221E" : "\u221E";
@@ -104,7 +104,7 @@ std::string NonFiniteText(long double value) {
 
 // 15 significant digits, a half away from zero, from the value carried to 17 digits first (every
 // double is told apart by 17); FormatNumber's huge values share this so that both write alike.
-std::string GeneralText(bool negative, long double magnitude, const UserNumberFormat& format) {
+std::string GeneralText(bool negative, Extended magnitude, const UserNumberFormat& format) {
     constexpr int CarriedDigits = 17;
     constexpr int Significant = 15;
     Decimal carried = Carried(magnitude, CarriedDigits);
@@ -147,11 +147,11 @@ std::string_view PatternText(NumberPattern pattern) {
     return RowOf(pattern).Text;
 }
 
-std::string FormatNumber(NumberPattern pattern, long double value, const UserNumberFormat& format) {
+std::string FormatNumber(NumberPattern pattern, Extended value, const UserNumberFormat& format) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const bool negative = value < 0;
-    const long double magnitude = std::fabs(value);
+    const Extended magnitude = std::fabs(value);
     if (magnitude >= 1e18L)
         return GeneralText(negative, magnitude, format);
 
@@ -180,7 +180,7 @@ std::string FormatNumber(NumberPattern pattern, long double value, const UserNum
 std::string FormatGeneral(double value, const UserNumberFormat& format) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    return GeneralText(value < 0, std::fabs(static_cast<long double>(value)), format);
+    return GeneralText(value < 0, std::fabs(static_cast<Extended>(value)), format);
 }
 
 std::string FormatInteger(std::int32_t value) {
@@ -190,7 +190,7 @@ std::string FormatInteger(std::int32_t value) {
 std::string FormatLargeNumber(double value, const UserNumberFormat& format) {
     struct Scale {
         double Limit;
-        long double Divisor;
+        Extended Divisor;
         std::string_view Word;
     };
     static constexpr Scale Scales[] = {

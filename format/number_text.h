@@ -2,6 +2,7 @@
 // Numbers written as text in the user's number format.
 #pragma once
 
+#include "core/extended.h"
 #include "number_format.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ std::string_view PatternText(NumberPattern pattern);
 // value carried to 21 significant digits; trailing zeros of the decimals are dropped. From 10^18
 // on, the value is written in exponent form as FormatGeneral writes it. Non-finite values are
 // written "∞", "-∞" and "NaN".
-std::string FormatNumber(NumberPattern pattern, long double value,
+std::string FormatNumber(NumberPattern pattern, Extended value,
                          const UserNumberFormat& format = CurrentNumberFormat());
 
 // 15 significant digits without grouping; plain from 0.00001 up to 10^15, else exponent form

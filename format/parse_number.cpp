@@ -79,21 +79,21 @@ std::optional<std::string> Canonical(std::string_view text) {
 }
 
 // The C library's reading in the "C" locale, whatever locale the GUI library has set.
-long double ReadDecimal(const std::string& canonical) {
+Extended ReadDecimal(const std::string& canonical) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(canonical.c_str(), nullptr, cLocale);
 }
 
 // Values at or beyond this round to infinity when stored as a double: 2^1024 - 2^970.
-constexpr long double DoubleOverflow = 0x1.fffffffffffffcp+1023L;
+constexpr Extended DoubleOverflow = 0x1.fffffffffffffcp+1023L;
 
-bool FitsADouble(long double value) {
+bool FitsADouble(Extended value) {
     return std::fabs(value) < DoubleOverflow;
 }
 
 // The number a text denotes, however large (infinite beyond extended precision), or nothing when
 // the text is not a number.
-std::optional<long double> ReadNumber(std::string_view text, const UserNumberFormat& format) {
+std::optional<Extended> ReadNumber(std::string_view text, const UserNumberFormat& format) {
     const std::string decimal = utf8::Encode(format.DecimalChar);
     if (format.ThousandsChar && *format.ThousandsChar != format.DecimalChar &&
         text.find(utf8::Encode(*format.ThousandsChar)) != std::string_view::npos)
@@ -114,15 +114,15 @@ std::optional<long double> ReadNumber(std::string_view text, const UserNumberFor
 
 } // namespace
 
-std::optional<long double> ParseNumber(std::string_view text, const UserNumberFormat& format) {
-    const std::optional<long double> value = ReadNumber(text, format);
+std::optional<Extended> ParseNumber(std::string_view text, const UserNumberFormat& format) {
+    const std::optional<Extended> value = ReadNumber(text, format);
     if (!value || !FitsADouble(*value))
         return std::nullopt;
     return value;
 }
 
 bool IsNumberBeyondDouble(std::string_view text, const UserNumberFormat& format) {
-    const std::optional<long double> value = ReadNumber(text, format);
+    const std::optional<Extended> value = ReadNumber(text, format);
     return value && !FitsADouble(*value);
 }
 

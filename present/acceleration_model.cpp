@@ -26,7 +26,7 @@ struct Field {
 
 // A typed number, or why it is refused.
 struct Reading {
-    std::optional<long double> Value;
+    std::optional<Extended> Value;
     std::string Problem;
 };
 
@@ -40,11 +40,11 @@ bool IsNegative(std::string_view typed) {
 }
 
 // `most` is compared with the value converted by `scale`, in the unit the limit is written in.
-Reading Read(std::string_view typed, const Field& field, long double scale, long double most,
+Reading Read(std::string_view typed, const Field& field, Extended scale, Extended most,
              const UserNumberFormat& format) {
     const std::string the = "The " + std::string(field.Noun);
     const std::string atMost = the + " must be at most " + std::string(field.AtMost) + ".";
-    const std::optional<long double> number = ParseNumber(typed, format);
+    const std::optional<Extended> number = ParseNumber(typed, format);
     if (!number) {
         if (IsBlank(typed))
             return {std::nullopt, "Type the " + std::string(field.Noun) + "."};
@@ -66,7 +66,7 @@ Reading Read(std::string_view typed, const Field& field, long double scale, long
     return {*number * scale, {}};
 }
 
-long double LightYearsPer(JourneyUnit unit) {
+Extended LightYearsPer(JourneyUnit unit) {
     switch (unit) {
     case JourneyUnit::Kilometers:
         return 1.0L / KmPerLightYear;
@@ -151,7 +151,7 @@ AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumb
             AccelerateOver(*acceleration.Value, *distance.Value, state.Plan, state.RoundTrip), view,
             format);
     if (shipYears.Value && distance.Value) {
-        const std::optional<long double> needed = AccelerationForShipYears(
+        const std::optional<Extended> needed = AccelerationForShipYears(
             *shipYears.Value, *distance.Value, state.Plan, state.RoundTrip);
         view.NeededAcceleration =
             needed ? FormatSignificant(*needed, format) + " g" : "Not even " + mostG + " is enough";

@@ -15,7 +15,7 @@ namespace {
 
 // The largest percentage accepted, read at the precision of typed numbers so that a typed
 // 99.99999 equals it.
-constexpr long double PercentLimit = 99.99999L;
+constexpr Extended PercentLimit = 99.99999L;
 constexpr std::size_t MostPercentDecimals = 5;
 
 struct PercentChecks {
@@ -44,7 +44,7 @@ bool HasAtMostFiveDecimals(const std::u32string& text, char32_t separator) {
     return at == std::u32string::npos || text.size() - at - 1 <= MostPercentDecimals;
 }
 
-std::optional<std::string> PercentRefusal(const PercentChecks& checks, long double number,
+std::optional<std::string> PercentRefusal(const PercentChecks& checks, Extended number,
                                           const std::u32string& text,
                                           const UserNumberFormat& format) {
     if (number > PercentLimit)
@@ -127,7 +127,7 @@ FieldVerdict CheckField(DiyField field, const std::string& text, bool full,
         return {true, std::nullopt, "0"};
     if (full)
         return {false, diy::NumberMessage(rules.Noun), std::nullopt};
-    const std::optional<long double> number = ParseNumber(text, format);
+    const std::optional<Extended> number = ParseNumber(text, format);
     if (!number)
         return {false,
                 IsNumberBeyondDouble(text, format) ? diy::TooLargeNumberMessage(rules.Noun)

@@ -11,7 +11,7 @@ namespace farstride::present {
 namespace {
 
 // Large numbers in words for the short version, otherwise in full figures.
-std::string Figure(long double value, bool inWords) {
+std::string Figure(Extended value, bool inWords) {
     return inWords ? FormatLargeNumber(static_cast<double>(value))
                    : FormatNumber(NumberPattern::Whole, value);
 }
