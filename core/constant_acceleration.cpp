@@ -16,8 +16,8 @@
 namespace farstride {
 namespace {
 
-constexpr Extended SecondsPerYear = HoursPerYear * SecondsPerHour;
-constexpr Extended LightSpeedMetresPerSecond = LightSpeedKmPerSecond * 1000.0L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended SecondsPerYear = HoursPerYear * SecondsPerHour;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended LightSpeedMetresPerSecond = LightSpeedKmPerSecond * 1000.0_x;
 
 // An acceleration in g in light years per year squared.
 Extended LightYearsPerYearSquared(Extended accelerationG) {
@@ -32,7 +32,7 @@ struct Leg {
 
 // A leg whose γ − 1 is x.
 Leg LegOf(Extended x) {
-    const Extended stretch = std::sqrt(x * (x + 2.0L));
+    const Extended stretch = Sqrt(x * (x + 2.0_x));
     return {Log1p(x + stretch), stretch, x};
 }
 
@@ -44,7 +44,7 @@ struct Legs {
 
 Legs LegsOf(Extended distance, FlightPlan plan, bool roundTrip) {
     const bool halfway = plan == FlightPlan::BrakeAtHalfway;
-    return {(halfway ? 2 : 1) * (roundTrip ? 2 : 1), halfway ? distance / 2.0L : distance};
+    return {(halfway ? 2 : 1) * (roundTrip ? 2 : 1), halfway ? distance / 2.0_x : distance};
 }
 
 // The crew's time of one leg per light year of it, for a leg whose γ − 1 is x; falls from
@@ -60,13 +60,13 @@ AcceleratedJourney AccelerateOver(Extended accelerationG, Extended distanceLight
     const Extended a = LightYearsPerYearSquared(accelerationG);
     const Legs legs = LegsOf(distanceLightYears, plan, roundTrip);
     const Leg leg = LegOf(a * legs.Length);
-    const Extended gamma = 1.0L + leg.Excess;
+    const Extended gamma = 1.0_x + leg.Excess;
     const Extended speed = leg.Stretch / gamma;
 
     AcceleratedJourney journey;
     journey.ShipYears = legs.Count * leg.Rapidity / a;
     journey.EarthYears = legs.Count * leg.Stretch / a;
-    journey.PeakSpeedShortfall = 1.0L / (gamma * gamma * (1.0L + speed));
+    journey.PeakSpeedShortfall = 1.0_x / (gamma * gamma * (1.0_x + speed));
     journey.PeakFactorExcess = leg.Excess;
     // A photon rocket's mass ratio is e^(a·τ) over all the time it thrusts: here, always.
     journey.MassRatioLog = legs.Count * leg.Rapidity;
@@ -78,28 +78,28 @@ std::optional<Extended> AccelerationForShipYears(Extended shipYears, Extended di
     const Legs legs = LegsOf(distanceLightYears, plan, roundTrip);
     // The leg's crew time per light year it must have.
     const Extended wanted = shipYears / legs.Count / legs.Length;
-    if (!(wanted > 0) || !std::isfinite(wanted))
+    if (!(wanted > 0) || !IsFinite(wanted))
         return std::nullopt;
 
     // The leg's γ − 1 is the unknown: bracket it, then halve the bracket's ratio. The highest
     // acceleration's own journey, computed back, must not be refused for its last digit.
-    constexpr Extended Precision = 4 * std::numeric_limits<Extended>::epsilon();
+    FARSTRIDE_EXTENDED_CONSTEXPR Extended Precision = 4 * std::numeric_limits<Extended>::epsilon();
     Extended high = LightYearsPerYearSquared(mostG) * legs.Length;
-    if (ShipYearsPerLightYear(high) > wanted * (1.0L + Precision))
+    if (ShipYearsPerLightYear(high) > wanted * (1.0_x + Precision))
         return std::nullopt;
     // Newton's leg is always longer than relativity's: at 2/wanted² the crew's time is already
     // short enough, so the answer lies at or below it.
-    Extended low = std::min(2.0L / (wanted * wanted), high);
+    Extended low = std::min(2.0_x / (wanted * wanted), high);
     while (ShipYearsPerLightYear(low) < wanted) {
         high = low;
-        low /= 4.0L;
+        low /= 4.0_x;
     }
-    for (int step = 0; step < 200 && high / low - 1.0L > Precision; ++step) {
-        const Extended middle = std::sqrt(low) * std::sqrt(high);
+    for (int step = 0; step < 200 && high / low - 1.0_x > Precision; ++step) {
+        const Extended middle = Sqrt(low) * Sqrt(high);
         (ShipYearsPerLightYear(middle) < wanted ? high : low) = middle;
     }
-    const Extended x = std::sqrt(low) * std::sqrt(high);
-    return x / legs.Length / LightYearsPerYearSquared(1.0L);
+    const Extended x = Sqrt(low) * Sqrt(high);
+    return x / legs.Length / LightYearsPerYearSquared(1.0_x);
 }
 
 } // namespace farstride

@@ -10,11 +10,11 @@
 namespace farstride {
 
 // One g, the standard acceleration of gravity, in metres per second squared.
-inline constexpr Extended StandardGravity = 9.80665L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended StandardGravity = 9.80665_x;
 
 // The highest acceleration and the longest distance a journey may have.
-inline constexpr Extended MostAccelerationG = 1e6L;
-inline constexpr Extended FarthestLightYears = 1e11L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended MostAccelerationG = 1e6_x;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended FarthestLightYears = 1e11_x;
 
 // In the order of the flight plan's radio items.
 enum class FlightPlan {

@@ -6,19 +6,20 @@
 
 namespace farstride {
 
-inline constexpr Extended KmPerLightYear = 9460730472580.8L;
-inline constexpr Extended LightSpeedKmPerSecond = 299792.458L;
-inline constexpr Extended SecondsPerHour = 3600.0L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended KmPerLightYear = 9460730472580.8_x;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended LightSpeedKmPerSecond = 299792.458_x;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended SecondsPerHour = 3600.0_x;
 // The product of the two above, held as the extended value nearest to the exact figure.
-inline constexpr Extended LightSpeedKmPerHour = 1079252848.8L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended LightSpeedKmPerHour = 1079252848.8_x;
 // Nearest extended value to the exact square; only the relativistic factor uses it.
-inline constexpr Extended LightSpeedSquared = 1164786711642915661.44L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended LightSpeedSquared = 1164786711642915661.44_x;
 // A year of 365.25 days of 24 hours.
-inline constexpr Extended HoursPerYear = 8766.0L;
-inline constexpr Extended KmToMiles = 0.62137119L;
-inline constexpr Extended MilesPerLightYear = KmPerLightYear * KmToMiles;
-inline constexpr Extended LightSpeedMilesPerSecond = LightSpeedKmPerSecond * KmToMiles;
-inline constexpr Extended YearsPerGeneration = 25.0L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended HoursPerYear = 8766.0_x;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended KmToMiles = 0.62137119_x;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended MilesPerLightYear = KmPerLightYear * KmToMiles;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended LightSpeedMilesPerSecond =
+    LightSpeedKmPerSecond * KmToMiles;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended YearsPerGeneration = 25.0_x;
 
 // The calendar of the duration texts: every month has 30.5 days, so a year there has 366 days.
 inline constexpr int MonthsPerYear = 12;

@@ -10,10 +10,10 @@ namespace farstride {
 
 double DilationFactor(double speedKmPerHour) {
     const Extended square = static_cast<Extended>(speedKmPerHour) * speedKmPerHour;
-    const Extended remaining = 1.0L - square / LightSpeedSquared;
-    if (remaining < 0.0L)
+    const Extended remaining = 1.0_x - square / LightSpeedSquared;
+    if (remaining < 0.0_x)
         return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(std::sqrt(remaining));
+    return static_cast<double>(Sqrt(remaining));
 }
 
 } // namespace farstride

@@ -39,13 +39,13 @@ JourneyOutcome<FastFigures> FastJourney(double percentage, double kilometers, do
     figures.Years =
         static_cast<double>(static_cast<Extended>(kilometers) * timeFactor / KmPerLightYear);
     const auto speedKmPerHour =
-        static_cast<double>(percentage / 100.0L * LightSpeedKmPerSecond * SecondsPerHour);
+        static_cast<double>(percentage / 100.0_x * LightSpeedKmPerSecond * SecondsPerHour);
     figures.PassengerYears =
         static_cast<double>(static_cast<Extended>(DilationFactor(speedKmPerHour)) * figures.Years);
     figures.Generations = GenerationsIn(figures.Years);
     figures.PassengerGenerations = GenerationsIn(figures.PassengerYears);
 
-    auto speed = static_cast<double>(percentage * LightSpeedKmPerHour / 100.0L);
+    auto speed = static_cast<double>(percentage * LightSpeedKmPerHour / 100.0_x);
     if (speedUnit == DistanceUnit::Miles)
         speed = static_cast<double>(speed * KmToMiles);
     const std::optional<std::int64_t> rounded = RoundHalfEvenToInt64(speed);
@@ -63,20 +63,20 @@ WormholeLength WormholeOf(double distance, double multiple, JourneyUnit unit,
                           DistanceUnit speedUnit) {
     auto length = static_cast<double>(static_cast<Extended>(distance) / multiple);
     if (unit == JourneyUnit::LightYears) {
-        if (length < 0.1L) {
+        if (length < 0.1_x) {
             length = static_cast<double>(length * KmPerLightYear);
             if (speedUnit == DistanceUnit::Miles)
                 return {static_cast<double>(length * KmToMiles), JourneyUnit::Miles,
                         LengthDecimals::None};
             return {length, JourneyUnit::Kilometers, LengthDecimals::None};
         }
-        return {length, unit, length < 10.0L ? LengthDecimals::Two : LengthDecimals::None};
+        return {length, unit, length < 10.0_x ? LengthDecimals::Two : LengthDecimals::None};
     }
-    if (length < 0.0001L)
+    if (length < 0.0001_x)
         length = 0.0001;
-    if (length < 1.0L)
+    if (length < 1.0_x)
         return {length, unit, LengthDecimals::Four};
-    return {length, unit, length < 10.0L ? LengthDecimals::One : LengthDecimals::None};
+    return {length, unit, length < 10.0_x ? LengthDecimals::One : LengthDecimals::None};
 }
 
 } // namespace
@@ -100,7 +100,7 @@ JourneyOutcome<FastFigures> TheoreticalJourney(double percentage, double distanc
     if (percentage < 0.0 || distance < 0.0)
         return NoJourney::NegativeInput;
     const auto timeFactor =
-        static_cast<double>(LightSpeedKmPerHour / (percentage * LightSpeedKmPerHour / 100.0L));
+        static_cast<double>(LightSpeedKmPerHour / (percentage * LightSpeedKmPerHour / 100.0_x));
     return FastJourney(percentage, KilometersOf(distance, unit), timeFactor, speedUnit);
 }
 
@@ -112,7 +112,7 @@ JourneyOutcome<ScienceFictionFigures> ScienceFictionJourney(double multiple, dou
     if (multiple < 0.0 || percentage < 0.0 || distance < 0.0)
         return NoJourney::NegativeInput;
     const auto timeFactor = static_cast<double>(
-        LightSpeedKmPerHour / (percentage * LightSpeedKmPerHour / 100.0L) / multiple);
+        LightSpeedKmPerHour / (percentage * LightSpeedKmPerHour / 100.0_x) / multiple);
     const auto journey =
         FastJourney(percentage, KilometersOf(distance, unit), timeFactor, speedUnit);
     if (const auto* refusal = std::get_if<NoJourney>(&journey))

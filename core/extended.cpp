@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Transcendental functions of the extended type, computed by MPFR.
+// What the extended type needs beyond arithmetic: from the hardware and MPFR where the type is
+// the hardware's, from the software type otherwise.
 #include "extended.h"
 
 #include "mpfr_number.h"
 
+#include <cfenv>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <iterator>
+
 namespace farstride {
+
+#ifdef FARSTRIDE_NATIVE_EXTENDED
 namespace {
 
 using mpfr_format::FormatRange;
@@ -34,6 +43,38 @@ Extended Apply(Unary function, Extended x) {
 
 } // namespace
 
+Extended RoundToIntegral(Extended x) {
+    // nearbyint rounds in the current mode, which the program never changes from to-nearest-even;
+    // the guard keeps it so even if a library did.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const Extended rounded = std::nearbyint(x);
+    std::fesetround(mode);
+    return rounded;
+}
+
+std::string Scientific(Extended x, int significant) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), x,
+                                       std::chars_format::scientific, significant - 1);
+    return std::string(buffer, written.ptr);
+}
+
+std::optional<Extended> ReadDecimal(std::string_view text) {
+    // The C library's reading in the "C" locale, whatever locale the GUI library has set.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string terminated(text);
+    char* end = nullptr;
+    const Extended value = strtold_l(terminated.c_str(), &end, cLocale);
+    if (terminated.empty() || end != terminated.c_str() + terminated.size())
+        return std::nullopt;
+    return value;
+}
+
+Extended Log(Extended x) {
+    return Apply(mpfr_log, x);
+}
+
 Extended Log10(Extended x) {
     return Apply(mpfr_log10, x);
 }
@@ -59,5 +100,14 @@ Extended Pow(Extended base, Extended exponent) {
     Number result;
     return Rounded(result, mpfr_pow(result.get(), x.get(), y.get(), MPFR_RNDN));
 }
+#else
+std::string Scientific(Extended x, int significant) {
+    return x.ToScientific(significant);
+}
+
+std::optional<Extended> ReadDecimal(std::string_view text) {
+    return SoftExtended::FromDecimal(text);
+}
+#endif
 
 } // namespace farstride

@@ -13,9 +13,9 @@ enum class DistanceUnit { Kilometers, Miles };
 Extended LightSpeedPerHour(DistanceUnit unit);
 
 struct LightYearFigures {
-    Extended Distance = 0.0L;
-    Extended SpeedPerSecond = 0.0L;
-    Extended SpeedPerHour = 0.0L;
+    Extended Distance = 0.0_x;
+    Extended SpeedPerSecond = 0.0_x;
+    Extended SpeedPerHour = 0.0_x;
 };
 
 LightYearFigures LightYearFiguresIn(DistanceUnit unit);

@@ -2,19 +2,10 @@
 // Rounding to whole numbers.
 #include "rounding.h"
 
-#include <cfenv>
-#include <cmath>
-
 namespace farstride {
 
 Extended RoundHalfEven(Extended value) {
-    // nearbyint rounds in the current mode, which the program never changes from to-nearest-even;
-    // the guard keeps it so even if a library did.
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const Extended rounded = std::nearbyint(value);
-    std::fesetround(mode);
-    return rounded;
+    return RoundToIntegral(value);
 }
 
 std::optional<std::int64_t> RoundHalfEvenToInt64(Extended value) {

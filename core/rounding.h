@@ -10,7 +10,7 @@
 namespace farstride {
 
 // 2^63: the first magnitude a 64-bit count cannot hold.
-inline constexpr Extended Int64Limit = 9223372036854775808.0L;
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended Int64Limit = 9223372036854775808.0_x;
 
 // The nearest whole number, a half going to the even neighbour; non-finite values pass through.
 Extended RoundHalfEven(Extended value);

@@ -95,6 +95,9 @@ int RoundDown(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t) {
 int RoundTowardZero(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t) {
     return mpfr_rint(result, x, MPFR_RNDZ);
 }
+int RoundAway(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t) {
+    return mpfr_round(result, x);
+}
 
 int Compare(SoftExtended x, SoftExtended y, bool& unordered) {
     Number a;
@@ -105,12 +108,24 @@ int Compare(SoftExtended x, SoftExtended y, bool& unordered) {
     return unordered ? 0 : mpfr_cmp(a.get(), b.get());
 }
 
+// The number a whole text denotes in a base (0 for a C literal's prefix), or nothing.
+std::optional<SoftExtended> Read(const std::string& text, int base) {
+    const FormatRange range;
+    Number number;
+    char* end = nullptr;
+    const int ternary = mpfr_strtofr(number.get(), text.c_str(), &end, base, MPFR_RNDN);
+    if (text.empty() || end != text.c_str() + text.size())
+        return std::nullopt;
+    return Rounded(number, ternary);
+}
+
 } // namespace
 
-SoftExtended::SoftExtended(int value) {
+SoftExtended SoftExtended::FromInteger(long long value) {
     Number number;
-    mpfr_set_si(number.get(), value, MPFR_RNDN);
-    *this = Stored(number);
+    // Exact: 64 bits into 64.
+    mpfr_set_sj(number.get(), value, MPFR_RNDN);
+    return Stored(number);
 }
 
 SoftExtended::SoftExtended(double value) {
@@ -121,14 +136,12 @@ SoftExtended::SoftExtended(double value) {
 }
 
 std::optional<SoftExtended> SoftExtended::FromDecimal(std::string_view text) {
-    const std::string terminated(text);
-    const FormatRange range;
-    Number number;
-    char* end = nullptr;
-    const int ternary = mpfr_strtofr(number.get(), terminated.c_str(), &end, 10, MPFR_RNDN);
-    if (terminated.empty() || end != terminated.c_str() + terminated.size())
-        return std::nullopt;
-    return Rounded(number, ternary);
+    return Read(std::string(text), 10);
+}
+
+SoftExtended SoftExtended::FromLiteral(const char* text) {
+    // The compiler has checked the literal's form.
+    return *Read(text, 0);
 }
 
 std::string SoftExtended::ToScientific(int significant) const {
@@ -161,10 +174,10 @@ SoftExtended::operator double() const {
     return mpfr_get_d(number.get(), MPFR_RNDN);
 }
 
-SoftExtended::operator std::int64_t() const {
+long long SoftExtended::TruncatedToInteger() const {
     Number number;
     Set(number, *this);
-    return static_cast<std::int64_t>(mpfr_get_sj(number.get(), MPFR_RNDZ));
+    return static_cast<long long>(mpfr_get_sj(number.get(), MPFR_RNDZ));
 }
 
 SoftExtended operator+(SoftExtended x, SoftExtended y) {
@@ -210,6 +223,10 @@ SoftExtended RoundToIntegral(SoftExtended x) {
     return Apply(RoundEven, x);
 }
 
+SoftExtended RoundHalfAway(SoftExtended x) {
+    return Apply(RoundAway, x);
+}
+
 SoftExtended Floor(SoftExtended x) {
     return Apply(RoundDown, x);
 }
@@ -224,6 +241,30 @@ bool IsNan(SoftExtended x) {
 
 bool IsFinite(SoftExtended x) {
     return (x.m_signAndExponent & ExponentBits) != ExponentBits;
+}
+
+SoftExtended Log(SoftExtended x) {
+    return Apply(mpfr_log, x);
+}
+
+SoftExtended Log10(SoftExtended x) {
+    return Apply(mpfr_log10, x);
+}
+
+SoftExtended Log1p(SoftExtended x) {
+    return Apply(mpfr_log1p, x);
+}
+
+SoftExtended Exp(SoftExtended x) {
+    return Apply(mpfr_exp, x);
+}
+
+SoftExtended Expm1(SoftExtended x) {
+    return Apply(mpfr_expm1, x);
+}
+
+SoftExtended Pow(SoftExtended base, SoftExtended exponent) {
+    return Apply(mpfr_pow, base, exponent);
 }
 
 } // namespace farstride

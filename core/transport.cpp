@@ -38,10 +38,12 @@ struct SpeedLine {
 
 // The fastest ship of both faster classes flies at 99 % of light speed; science fiction shortens
 // its way through a wormhole instead of flying faster.
-constexpr Extended FastestShipPercent = 99.0L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended FastestShipPercent = 99.0_x;
 constexpr double FastestShipKmPerHour = 1068460320.312;
+#ifdef FARSTRIDE_NATIVE_EXTENDED
 static_assert(FastestShipKmPerHour ==
-              static_cast<double>(LightSpeedKmPerHour * FastestShipPercent / 100.0L));
+              static_cast<double>(LightSpeedKmPerHour * FastestShipPercent / 100.0_x));
+#endif
 
 struct TheoreticalRow {
     std::string_view Text;
@@ -50,20 +52,23 @@ struct TheoreticalRow {
     SpeedLine Line;
 };
 
-constexpr TheoreticalRow TheoreticalRows[] = {
+FARSTRIDE_EXTENDED_CONSTEXPR TheoreticalRow TheoreticalRows[] = {
     {"By spaceship at 1% of the speed of light",
      10792528.488,
      100.0,
-     {"... so 1% is", 1.0L, 100.0L}},
+     {"... so 1% is", 1.0_x, 100.0_x}},
     {"By spaceship at 10% of the speed of light",
      107925284.88,
      10.0,
-     {"... so 10% is", 1.0L, 10.0L}},
-    {"By spaceship at 50% of the speed of light", 539626424.4, 2.0, {"... so 50% is", 0.5L, 1.0L}},
+     {"... so 10% is", 1.0_x, 10.0_x}},
+    {"By spaceship at 50% of the speed of light",
+     539626424.4,
+     2.0,
+     {"... so 50% is", 0.5_x, 1.0_x}},
     {"By spaceship at 99% of the speed of light",
      FastestShipKmPerHour,
      100.0 / 99.0,
-     {"... so 99% is", FastestShipPercent, 100.0L}},
+     {"... so 99% is", FastestShipPercent, 100.0_x}},
 };
 
 struct ScienceFictionRow {
@@ -162,7 +167,7 @@ std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int inde
     case TransportClass::ScienceFiction:
         if (const auto* row = RowAt<ScienceFictionRow>(ScienceFictionRows, index))
             return CraftSpeed{row->SpeedPrefix,
-                              light * row->Multiple * FastestShipPercent / 100.0L};
+                              light * row->Multiple * FastestShipPercent / 100.0_x};
         break;
     }
     return std::nullopt;

@@ -43,7 +43,7 @@ TravelState TravelStateOf(const TransportFigures& figures);
 // mph. Nothing for current technology or an index outside the list.
 struct CraftSpeed {
     std::string_view Prefix;
-    Extended Speed = 0.0L;
+    Extended Speed = 0.0_x;
 };
 std::optional<CraftSpeed> TransportSpeed(TransportClass transportClass, int index,
                                          DistanceUnit unit);

@@ -6,7 +6,6 @@
 #include "utf8.h"
 
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 namespace farstride {
@@ -14,8 +13,8 @@ namespace {
 
 // Beyond this many decimals a plain figure is no longer read at a glance.
 constexpr int MostPlainDecimals = 20;
-constexpr Extended PlainFrom = 1e-6L;
-constexpr Extended PlainBelow = 1e18L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainFrom = 1e-6_x;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainBelow = 1e18_x;
 
 std::string WithoutTrailingZeros(std::string digits) {
     while (!digits.empty() && digits.back() == '0')
@@ -43,13 +42,13 @@ std::string Joined(std::string_view whole, const std::string& decimals,
 }
 
 int TenExponent(Extended value) {
-    return static_cast<int>(std::floor(Log10(value)));
+    return static_cast<int>(Floor(Log10(value)));
 }
 
 // A value from 0 up to 10^18, rounded to the decimals given (a half away from zero), with its
 // whole part grouped; the rounded value times 10^decimals must stay below 2^63.
 std::string Plain(Extended value, int decimals, const UserNumberFormat& format) {
-    const auto scaled = std::llround(value * Pow(10.0L, decimals));
+    const auto scaled = LlRound(value * Pow(10.0_x, decimals));
     const std::string digits = Padded(std::to_string(scaled), decimals + 1);
     const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(decimals);
     const Extended whole = std::stoll(digits.substr(0, wholeDigits));
@@ -62,7 +61,7 @@ std::string CloseToOne(Extended excess, const UserNumberFormat& format) {
     const int decimals = 1 - TenExponent(excess);
     if (decimals > MostPlainDecimals)
         return "1 + " + FormatPowerOfTen(Log10(excess), format);
-    const auto digits = std::llround(excess * Pow(10.0L, decimals));
+    const auto digits = LlRound(excess * Pow(10.0_x, decimals));
     return Joined("1", Padded(std::to_string(digits), decimals), format);
 }
 
@@ -79,14 +78,14 @@ std::string ComplementDigits(long long count, int width) {
 std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& format) {
     if (!(shortfall > 0))
         return "100%";
-    const Extended missing = 100.0L * shortfall;
+    const Extended missing = 100.0_x * shortfall;
     if (missing < 1) {
         // 100 − missing: 99 and the decimals' complement of missing's first two digits.
         const int decimals = 1 - TenExponent(missing);
-        const auto digits = std::llround(missing * Pow(10.0L, decimals));
+        const auto digits = LlRound(missing * Pow(10.0_x, decimals));
         return Joined("99", ComplementDigits(digits, decimals), format) + "%";
     }
-    const Extended percentage = 100.0L * (1.0L - shortfall);
+    const Extended percentage = 100.0_x * (1.0_x - shortfall);
     if (!(percentage > 0))
         return "0%";
     if (percentage >= 1)
@@ -99,17 +98,17 @@ std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& for
 std::string FormatFactor(Extended excess, const UserNumberFormat& format) {
     if (!(excess > 0))
         return "1";
-    if (excess < 0.01L)
+    if (excess < 0.01_x)
         return CloseToOne(excess, format);
-    return FormatSignificant(1.0L + excess, format);
+    return FormatSignificant(1.0_x + excess, format);
 }
 
 std::string FormatMassRatio(Extended logRatio, const UserNumberFormat& format) {
     if (!(logRatio > 0))
         return "1";
-    if (Expm1(logRatio) < 0.01L)
+    if (Expm1(logRatio) < 0.01_x)
         return CloseToOne(Expm1(logRatio), format);
-    const Extended log10Ratio = logRatio / std::numbers::ln10_v<Extended>;
+    const Extended log10Ratio = logRatio / Ln10;
     if (log10Ratio < 6)
         return FormatSignificant(Exp(logRatio), format);
     if (log10Ratio < 18)
@@ -118,7 +117,7 @@ std::string FormatMassRatio(Extended logRatio, const UserNumberFormat& format) {
 }
 
 std::string FormatSignificant(Extended value, const UserNumberFormat& format) {
-    if (!std::isfinite(value) || !(value > 0))
+    if (!IsFinite(value) || !(value > 0))
         return FormatNumber(NumberPattern::Whole, value, format);
     if (value < PlainFrom || value >= PlainBelow)
         return FormatPowerOfTen(Log10(value), format);
@@ -127,8 +126,8 @@ std::string FormatSignificant(Extended value, const UserNumberFormat& format) {
 }
 
 std::string FormatPowerOfTen(Extended log10Value, const UserNumberFormat& format) {
-    auto exponent = static_cast<long long>(std::floor(log10Value));
-    auto tenths = std::llround(10.0L * Pow(10.0L, log10Value - exponent));
+    auto exponent = static_cast<long long>(Floor(log10Value));
+    auto tenths = LlRound(10.0_x * Pow(10.0_x, log10Value - exponent));
     if (tenths >= 100) {
         tenths = 10;
         ++exponent;

@@ -67,7 +67,7 @@ std::string FormatDuration(double years, const UserNumberFormat& format) {
 
 std::string FormatGenerations(Extended generations, NumberPattern pattern,
                               const UserNumberFormat& format) {
-    if (std::isnan(generations))
+    if (IsNan(generations))
         return "NaN";
     const Extended rounded = RoundHalfEven(generations);
     if (rounded < 2)
@@ -79,7 +79,7 @@ std::string FormatGenerations(Extended generations, NumberPattern pattern,
 
 TimePairTexts FormatTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
                              const UserNumberFormat& format) {
-    const Extended difference = std::fabs(static_cast<Extended>(ordinaryYears) - passengerYears);
+    const Extended difference = Abs(static_cast<Extended>(ordinaryYears) - passengerYears);
     if (difference <= thresholdYears)
         return {FormatDuration(ordinaryYears, format), FormatDuration(passengerYears, format)};
     return {FormatWholeYears(ordinaryYears, format), FormatWholeYears(passengerYears, format)};

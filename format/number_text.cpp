@@ -37,10 +37,8 @@ struct Decimal {
 // The exact binary value correctly rounded to `significant` digits, halves to even; written
 // without the C library's locale, which would put the user's decimal comma into the digits.
 Decimal Carried(Extended magnitude, int significant) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), magnitude,
-                                       std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer, written.ptr);
+    const std::string written = Scientific(magnitude, significant);
+    const std::string_view text = written;
     const auto e = text.find('e');
     Decimal decimal;
     for (const char c : text.substr(0, e))
@@ -97,7 +95,7 @@ std::string Grouped(std::string_view whole, const UserNumberFormat& format) {
 }
 
 std::string NonFiniteText(Extended value) {
-    if (std::isnan(value))
+    if (IsNan(value))
         return "NaN";
     return value < 0 ? "-\u221E" : "\u221E";
 }
@@ -148,11 +146,11 @@ std::string_view PatternText(NumberPattern pattern) {
 }
 
 std::string FormatNumber(NumberPattern pattern, Extended value, const UserNumberFormat& format) {
-    if (!std::isfinite(value))
+    if (!IsFinite(value))
         return NonFiniteText(value);
     const bool negative = value < 0;
-    const Extended magnitude = std::fabs(value);
-    if (magnitude >= 1e18L)
+    const Extended magnitude = Abs(value);
+    if (magnitude >= 1e18_x)
         return GeneralText(negative, magnitude, format);
 
     const PatternRow& row = RowOf(pattern);
@@ -180,7 +178,7 @@ std::string FormatNumber(NumberPattern pattern, Extended value, const UserNumber
 std::string FormatGeneral(double value, const UserNumberFormat& format) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    return GeneralText(value < 0, std::fabs(static_cast<Extended>(value)), format);
+    return GeneralText(value < 0, Abs(static_cast<Extended>(value)), format);
 }
 
 std::string FormatInteger(std::int32_t value) {
@@ -193,20 +191,20 @@ std::string FormatLargeNumber(double value, const UserNumberFormat& format) {
         Extended Divisor;
         std::string_view Word;
     };
-    static constexpr Scale Scales[] = {
-        {1e15, 1e12L, " quadrillion"},
-        {1e12, 1e9L, " trillion"},
-        {1e9, 1e6L, " billion"},
-        {1e6, 1e3L, " million"},
+    static FARSTRIDE_EXTENDED_CONSTEXPR Scale Scales[] = {
+        {1e15, 1e12_x, " quadrillion"},
+        {1e12, 1e9_x, " trillion"},
+        {1e9, 1e6_x, " billion"},
+        {1e6, 1e3_x, " million"},
     };
     if (!std::isfinite(value))
         return FormatNumber(NumberPattern::Whole, value, format);
     for (const Scale& scale : Scales) {
         if (value >= scale.Limit) {
             const auto thousandths = static_cast<double>(value / scale.Divisor);
-            const auto hundredths = static_cast<double>(thousandths / 10.0L);
+            const auto hundredths = static_cast<double>(thousandths / 10.0_x);
             // Rounded without a 64-bit detour: beyond 2^53 a double is already whole.
-            const auto units = static_cast<double>(RoundHalfEven(hundredths) / 100.0L);
+            const auto units = static_cast<double>(RoundHalfEven(hundredths) / 100.0_x);
             return FormatGeneral(units, format) + std::string(scale.Word);
         }
     }

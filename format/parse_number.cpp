@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace farstride {
@@ -78,17 +77,11 @@ std::optional<std::string> Canonical(std::string_view text) {
     return canonical;
 }
 
-// The C library's reading in the "C" locale, whatever locale the GUI library has set.
-Extended ReadDecimal(const std::string& canonical) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtold_l(canonical.c_str(), nullptr, cLocale);
-}
-
 // Values at or beyond this round to infinity when stored as a double: 2^1024 - 2^970.
-constexpr Extended DoubleOverflow = 0x1.fffffffffffffcp+1023L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended DoubleOverflow = 0x1.fffffffffffffcp+1023_x;
 
 bool FitsADouble(Extended value) {
-    return std::fabs(value) < DoubleOverflow;
+    return Abs(value) < DoubleOverflow;
 }
 
 // The number a text denotes, however large (infinite beyond extended precision), or nothing when
@@ -109,7 +102,8 @@ std::optional<Extended> ReadNumber(std::string_view text, const UserNumberFormat
     const auto canonical = Canonical(Trimmed(replaced));
     if (!canonical)
         return std::nullopt;
-    return ReadDecimal(*canonical);
+    // The canonical form is always a number.
+    return *ReadDecimal(*canonical);
 }
 
 } // namespace

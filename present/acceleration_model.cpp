@@ -69,13 +69,13 @@ Reading Read(std::string_view typed, const Field& field, Extended scale, Extende
 Extended LightYearsPer(JourneyUnit unit) {
     switch (unit) {
     case JourneyUnit::Kilometers:
-        return 1.0L / KmPerLightYear;
+        return 1.0_x / KmPerLightYear;
     case JourneyUnit::Miles:
-        return 1.0L / MilesPerLightYear;
+        return 1.0_x / MilesPerLightYear;
     case JourneyUnit::LightYears:
         break;
     }
-    return 1.0L;
+    return 1.0_x;
 }
 
 // The chosen destination's distance in light years, or why there is none.
@@ -129,15 +129,15 @@ AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumb
 
     const std::string mostG = FormatNumber(NumberPattern::Whole, MostAccelerationG, format) + " g";
     const Reading acceleration =
-        Read(state.Acceleration, {"acceleration", "greater than 0 g", mostG}, 1.0L,
+        Read(state.Acceleration, {"acceleration", "greater than 0 g", mostG}, 1.0_x,
              MostAccelerationG, format);
     const Reading distance = DistanceOf(state, format);
     // The crew's time is a question the user may leave unasked.
     const bool asked = !IsBlank(state.ShipYears);
     const Reading shipYears =
-        asked
-            ? Read(state.ShipYears, {"crew's time", "greater than 0 years", {}}, 1.0L, 0.0L, format)
-            : Reading{};
+        asked ? Read(state.ShipYears, {"crew's time", "greater than 0 years", {}}, 1.0_x, 0.0_x,
+                     format)
+              : Reading{};
 
     for (const Reading* reading : {&acceleration, &distance, &shipYears}) {
         if (!reading->Problem.empty()) {

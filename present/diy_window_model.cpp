@@ -15,7 +15,7 @@ namespace {
 
 // The largest percentage accepted, read at the precision of typed numbers so that a typed
 // 99.99999 equals it.
-constexpr Extended PercentLimit = 99.99999L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended PercentLimit = 99.99999_x;
 constexpr std::size_t MostPercentDecimals = 5;
 
 struct PercentChecks {
@@ -57,7 +57,7 @@ std::optional<std::string> PercentRefusal(const PercentChecks& checks, Extended 
 // The checks as typed leave only numbers in the fields; one that no longer reads, after a change
 // of the regional settings, counts as zero and so gives no journey.
 double NumberIn(const std::string& text, const UserNumberFormat& format) {
-    return static_cast<double>(ParseNumber(text, format).value_or(0.0L));
+    return static_cast<double>(ParseNumber(text, format).value_or(0.0_x));
 }
 
 DiyJourneyOutcome JourneyOf(const DiyWindowState& state, const DiyFieldTexts& fields,

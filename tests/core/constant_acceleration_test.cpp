@@ -15,32 +15,32 @@
 namespace farstride {
 namespace {
 
-constexpr long double SecondsPerYear = HoursPerYear * SecondsPerHour;
-constexpr long double MetresPerLightYear = KmPerLightYear * 1000.0L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended SecondsPerYear = HoursPerYear * SecondsPerHour;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended MetresPerLightYear = KmPerLightYear * 1000.0_x;
 // One g in light years per year squared, where light's speed is one.
-const long double OneG = StandardGravity * SecondsPerYear / (LightSpeedKmPerSecond * 1000.0L);
+const Extended OneG = StandardGravity * SecondsPerYear / (LightSpeedKmPerSecond * 1000.0_x);
 
 constexpr FlightPlan Halfway = FlightPlan::BrakeAtHalfway;
 constexpr FlightPlan FlyPast = FlightPlan::AccelerateAllTheWay;
 
-void ExpectRelativelyNear(long double actual, long double expected, long double tolerance) {
-    EXPECT_LE(std::fabs(actual - expected), tolerance * std::fabs(expected))
+void ExpectRelativelyNear(Extended actual, Extended expected, Extended tolerance) {
+    EXPECT_LE(Abs(actual - expected), tolerance * Abs(expected))
         << "actual " << static_cast<double>(actual) << ", expected "
         << static_cast<double>(expected);
 }
 
 // Accelerations and distances spread over the whole range, ten to a decade or so.
-std::vector<long double> Accelerations() {
-    std::vector<long double> values;
-    for (long double g = 1e-6L; g <= MostAccelerationG; g *= 7.3L)
+std::vector<Extended> Accelerations() {
+    std::vector<Extended> values;
+    for (Extended g = 1e-6_x; g <= MostAccelerationG; g *= 7.3_x)
         values.push_back(g);
     values.push_back(MostAccelerationG);
     return values;
 }
 
-std::vector<long double> Distances() {
-    std::vector<long double> values;
-    for (long double km = 1.0L; km / KmPerLightYear <= FarthestLightYears; km *= 9.1L)
+std::vector<Extended> Distances() {
+    std::vector<Extended> values;
+    for (Extended km = 1.0_x; km / KmPerLightYear <= FarthestLightYears; km *= 9.1_x)
         values.push_back(km / KmPerLightYear);
     values.push_back(FarthestLightYears);
     return values;
@@ -51,68 +51,68 @@ TEST(ConstantAcceleration, ShortJourneysAreNewtons) {
     // is a tiny fraction of light's.
     struct Case {
         const char* name;
-        long double g;
-        long double metres;
+        Extended g;
+        Extended metres;
     };
     const Case cases[] = {
         {"one_km_at_1g", 1, 1000},
-        {"one_km_at_a_millionth_g", 1e-6L, 1000},
-        {"one_km_at_a_million_g", 1e6L, 1000},
-        {"moon_at_1g", 1, 384000e3L},
+        {"one_km_at_a_millionth_g", 1e-6_x, 1000},
+        {"one_km_at_a_million_g", 1e6_x, 1000},
+        {"moon_at_1g", 1, 384000e3_x},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto journey = AccelerateOver(c.g, c.metres / MetresPerLightYear, Halfway, false);
-        const long double newton = 2 * std::sqrt(c.metres / (c.g * StandardGravity));
+        const Extended newton = 2 * Sqrt(c.metres / (c.g * StandardGravity));
         // The first relativistic correction is of the order of the top speed squared.
-        const long double speed = std::sqrt(c.metres * c.g * StandardGravity) / 299792458.0L;
-        const long double tolerance = 1e-15L + speed * speed;
+        const Extended speed = Sqrt(c.metres * c.g * StandardGravity) / 299792458.0_x;
+        const Extended tolerance = 1e-15_x + speed * speed;
         ExpectRelativelyNear(journey.ShipYears * SecondsPerYear, newton, tolerance);
         ExpectRelativelyNear(journey.EarthYears * SecondsPerYear, newton, tolerance);
     }
 }
 
 TEST(ConstantAcceleration, BrakingMirrorsAccelerating) {
-    for (const long double g : Accelerations()) {
-        for (const long double d : Distances()) {
+    for (const Extended g : Accelerations()) {
+        for (const Extended d : Distances()) {
             SCOPED_TRACE(static_cast<double>(g));
             SCOPED_TRACE(static_cast<double>(d));
             const auto halfway = AccelerateOver(g, d, Halfway, false);
             const auto firstHalf = AccelerateOver(g, d / 2, FlyPast, false);
             // The braking half takes what the accelerating half took, on both clocks and in fuel,
             // and the top speed is where they meet.
-            ExpectRelativelyNear(halfway.ShipYears, 2 * firstHalf.ShipYears, 1e-18L);
-            ExpectRelativelyNear(halfway.EarthYears, 2 * firstHalf.EarthYears, 1e-18L);
-            ExpectRelativelyNear(halfway.MassRatioLog, 2 * firstHalf.MassRatioLog, 1e-18L);
-            ExpectRelativelyNear(halfway.PeakSpeedShortfall, firstHalf.PeakSpeedShortfall, 1e-18L);
+            ExpectRelativelyNear(halfway.ShipYears, 2 * firstHalf.ShipYears, 1e-18_x);
+            ExpectRelativelyNear(halfway.EarthYears, 2 * firstHalf.EarthYears, 1e-18_x);
+            ExpectRelativelyNear(halfway.MassRatioLog, 2 * firstHalf.MassRatioLog, 1e-18_x);
+            ExpectRelativelyNear(halfway.PeakSpeedShortfall, firstHalf.PeakSpeedShortfall, 1e-18_x);
             // Coming home the same way is the same journey again; its fuel ratio is squared.
             const auto roundTrip = AccelerateOver(g, d, Halfway, true);
-            ExpectRelativelyNear(roundTrip.ShipYears, 2 * halfway.ShipYears, 1e-18L);
-            ExpectRelativelyNear(roundTrip.EarthYears, 2 * halfway.EarthYears, 1e-18L);
-            ExpectRelativelyNear(roundTrip.MassRatioLog, 2 * halfway.MassRatioLog, 1e-18L);
+            ExpectRelativelyNear(roundTrip.ShipYears, 2 * halfway.ShipYears, 1e-18_x);
+            ExpectRelativelyNear(roundTrip.EarthYears, 2 * halfway.EarthYears, 1e-18_x);
+            ExpectRelativelyNear(roundTrip.MassRatioLog, 2 * halfway.MassRatioLog, 1e-18_x);
         }
     }
 }
 
 TEST(ConstantAcceleration, TheCrewAgesLessThanEarth) {
     for (const FlightPlan plan : {Halfway, FlyPast}) {
-        for (const long double g : Accelerations()) {
-            for (const long double d : Distances()) {
+        for (const Extended g : Accelerations()) {
+            for (const Extended d : Distances()) {
                 const auto journey = AccelerateOver(g, d, plan, false);
                 EXPECT_GT(journey.ShipYears, 0);
                 // Over the shortest journeys the two differ in the twentieth digit, which the
                 // extended format no longer holds.
-                if (journey.PeakFactorExcess > 1e-15L)
+                if (journey.PeakFactorExcess > 1e-15_x)
                     EXPECT_LT(journey.ShipYears, journey.EarthYears)
                         << static_cast<double>(g) << " g over " << static_cast<double>(d) << " ly";
                 else
                     EXPECT_LE(journey.ShipYears, journey.EarthYears);
                 // Earth's time is always more than light's.
                 EXPECT_GT(journey.EarthYears, d);
-                EXPECT_TRUE(std::isfinite(journey.EarthYears));
+                EXPECT_TRUE(IsFinite(journey.EarthYears));
                 EXPECT_GT(journey.PeakSpeedShortfall, 0);
                 EXPECT_LT(journey.PeakSpeedShortfall, 1);
-                EXPECT_TRUE(std::isfinite(journey.MassRatioLog));
+                EXPECT_TRUE(IsFinite(journey.MassRatioLog));
             }
         }
     }
@@ -121,43 +121,42 @@ TEST(ConstantAcceleration, TheCrewAgesLessThanEarth) {
 TEST(ConstantAcceleration, FarJourneysGrowWithTheLogarithmOfTheDistance) {
     // Far beyond c²/a (about a light year at 1 g), each leg's crew time is ln(2ad/c²)·c/a: ten
     // times the distance adds ln 10 · c/a to each leg.
-    for (const long double g : {1.0L, 0.01L, 1000.0L}) {
-        const long double a = g * OneG;
-        for (long double d = 1e7L / g; d * 10 <= FarthestLightYears; d *= 10) {
+    for (const Extended g : {1.0_x, 0.01_x, 1000.0_x}) {
+        const Extended a = g * OneG;
+        for (Extended d = 1e7_x / g; d * 10 <= FarthestLightYears; d *= 10) {
             const auto nearer = AccelerateOver(g, d, Halfway, false);
             const auto farther = AccelerateOver(g, d * 10, Halfway, false);
-            ExpectRelativelyNear(farther.ShipYears - nearer.ShipYears,
-                                 2 * std::numbers::ln10_v<long double> / a, 1e-6L);
+            ExpectRelativelyNear(farther.ShipYears - nearer.ShipYears, 2 * Ln10 / a, 1e-6_x);
         }
     }
 }
 
 TEST(ConstantAcceleration, NoOverflowAtTheFarEndOfTheRange) {
     const auto journey = AccelerateOver(MostAccelerationG, FarthestLightYears, FlyPast, true);
-    EXPECT_TRUE(std::isfinite(journey.ShipYears));
+    EXPECT_TRUE(IsFinite(journey.ShipYears));
     EXPECT_NEAR(static_cast<double>(journey.EarthYears), 2e11, 1);
     EXPECT_GT(journey.PeakSpeedShortfall, 0);
-    EXPECT_LT(journey.PeakSpeedShortfall, 1e-34L);
-    EXPECT_GT(journey.PeakFactorExcess, 1e17L);
+    EXPECT_LT(journey.PeakSpeedShortfall, 1e-34_x);
+    EXPECT_GT(journey.PeakFactorExcess, 1e17_x);
     // Each of the two legs multiplies the mass by e^(arcosh γ), near 2γ.
-    ExpectRelativelyNear(journey.MassRatioLog, 2 * std::log(2 * journey.PeakFactorExcess), 1e-15L);
+    ExpectRelativelyNear(journey.MassRatioLog, 2 * Log(2 * journey.PeakFactorExcess), 1e-15_x);
 }
 
 TEST(ConstantAcceleration, SolvingBackwardsThenForwardsGivesTheSameJourney) {
     for (const FlightPlan plan : {Halfway, FlyPast}) {
         for (const bool roundTrip : {false, true}) {
-            for (const long double g : Accelerations()) {
-                for (const long double d : Distances()) {
+            for (const Extended g : Accelerations()) {
+                for (const Extended d : Distances()) {
                     SCOPED_TRACE(static_cast<double>(g));
                     SCOPED_TRACE(static_cast<double>(d));
                     const auto journey = AccelerateOver(g, d, plan, roundTrip);
                     const auto found =
                         AccelerationForShipYears(journey.ShipYears, d, plan, roundTrip);
                     ASSERT_TRUE(found.has_value());
-                    ExpectRelativelyNear(*found, g, 1e-12L);
+                    ExpectRelativelyNear(*found, g, 1e-12_x);
                     const auto again = AccelerateOver(*found, d, plan, roundTrip);
-                    ExpectRelativelyNear(again.ShipYears, journey.ShipYears, 1e-15L);
-                    ExpectRelativelyNear(again.EarthYears, journey.EarthYears, 1e-12L);
+                    ExpectRelativelyNear(again.ShipYears, journey.ShipYears, 1e-15_x);
+                    ExpectRelativelyNear(again.EarthYears, journey.EarthYears, 1e-12_x);
                 }
             }
         }
@@ -165,16 +164,16 @@ TEST(ConstantAcceleration, SolvingBackwardsThenForwardsGivesTheSameJourney) {
 }
 
 TEST(ConstantAcceleration, NoAccelerationIsEnoughForTooShortACrewTime) {
-    const long double moon = *DestinationLightYears(DestinationKind::SolarSystem, 0);
+    const Extended moon = *DestinationLightYears(DestinationKind::SolarSystem, 0);
     // A million g takes the Moon in a little over two minutes.
     const auto fastest = AccelerateOver(MostAccelerationG, moon, Halfway, false);
-    EXPECT_FALSE(AccelerationForShipYears(fastest.ShipYears * 0.999L, moon, Halfway, false));
-    ASSERT_TRUE(AccelerationForShipYears(fastest.ShipYears * 1.001L, moon, Halfway, false));
-    EXPECT_LT(*AccelerationForShipYears(fastest.ShipYears * 1.001L, moon, Halfway, false),
+    EXPECT_FALSE(AccelerationForShipYears(fastest.ShipYears * 0.999_x, moon, Halfway, false));
+    ASSERT_TRUE(AccelerationForShipYears(fastest.ShipYears * 1.001_x, moon, Halfway, false));
+    EXPECT_LT(*AccelerationForShipYears(fastest.ShipYears * 1.001_x, moon, Halfway, false),
               MostAccelerationG);
     // However long the crew may take, some acceleration brings them there.
-    ASSERT_TRUE(AccelerationForShipYears(1e300L, moon, Halfway, false));
-    EXPECT_GT(*AccelerationForShipYears(1e300L, moon, Halfway, false), 0);
+    ASSERT_TRUE(AccelerationForShipYears(1e300_x, moon, Halfway, false));
+    EXPECT_GT(*AccelerationForShipYears(1e300_x, moon, Halfway, false), 0);
 }
 
 // Jay Tanner, «Basic Relativistic Space Travel Type 3 Computations», PHP Science Labs (2018,
@@ -184,14 +183,14 @@ TEST(ConstantAcceleration, NoAccelerationIsEnoughForTooShortACrewTime) {
 // 9.80665 m/s² in years of 365.25 days), so its figures are compared to all the digits it gives,
 // less one for its rounding.
 TEST(ConstantAcceleration, AgreesWithAPublishedOneGRoundTrip) {
-    ExpectRelativelyNear(OneG, 1.03229527555359L, 1e-14L);
+    ExpectRelativelyNear(OneG, 1.03229527555359_x, 1e-14_x);
     const auto oneWay = AccelerateOver(1, 1, Halfway, false);
-    ExpectRelativelyNear(oneWay.EarthYears, 2.20790858467672L, 1e-13L);
-    ExpectRelativelyNear(oneWay.ShipYears, 1.8923437798616L, 1e-13L);
-    ExpectRelativelyNear(1 - oneWay.PeakSpeedShortfall, 0.75164632520818L, 1e-13L);
+    ExpectRelativelyNear(oneWay.EarthYears, 2.20790858467672_x, 1e-13_x);
+    ExpectRelativelyNear(oneWay.ShipYears, 1.8923437798616_x, 1e-13_x);
+    ExpectRelativelyNear(1 - oneWay.PeakSpeedShortfall, 0.75164632520818_x, 1e-13_x);
     const auto roundTrip = AccelerateOver(1, 1, Halfway, true);
-    ExpectRelativelyNear(roundTrip.EarthYears, 4.4158171693534L, 1e-13L);
-    ExpectRelativelyNear(roundTrip.ShipYears, 3.7846875597232L, 1e-13L);
+    ExpectRelativelyNear(roundTrip.EarthYears, 4.4158171693534_x, 1e-13_x);
+    ExpectRelativelyNear(roundTrip.ShipYears, 3.7846875597232_x, 1e-13_x);
 }
 
 // What people ask of the 1 g ship, braking at halfway, to the catalogue's destinations: Alpha
@@ -201,17 +200,17 @@ TEST(ConstantAcceleration, TheOneGShipToTheCataloguesDestinations) {
     struct Case {
         const char* name;
         int entry;
-        long double fewestShipYears;
-        long double mostShipYears;
+        Extended fewestShipYears;
+        Extended mostShipYears;
     };
     const Case cases[] = {
-        {"alpha_centauri", 0, 3.4L, 3.5L},
-        {"milky_way_centre", 3, 19.5L, 20.5L},
+        {"alpha_centauri", 0, 3.4_x, 3.5_x},
+        {"milky_way_centre", 3, 19.5_x, 20.5_x},
         {"andromeda", 5, 28, 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const long double d = *DestinationLightYears(DestinationKind::OuterSpace, c.entry);
+        const Extended d = *DestinationLightYears(DestinationKind::OuterSpace, c.entry);
         const auto journey = AccelerateOver(1, d, Halfway, false);
         EXPECT_GT(journey.ShipYears, c.fewestShipYears);
         EXPECT_LT(journey.ShipYears, c.mostShipYears);

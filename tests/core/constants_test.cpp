@@ -11,16 +11,16 @@ namespace farstride {
 namespace {
 
 TEST(Constants, HoldTheirExtendedAndDoubleForms) {
-    EXPECT_EQ(KmPerLightYear, 9460730472580.80000019073486328125L);
+    EXPECT_EQ(KmPerLightYear, 9460730472580.80000019073486328125_x);
     EXPECT_EQ(static_cast<double>(KmPerLightYear), 9460730472580.80078125);
     EXPECT_EQ(static_cast<double>(LightSpeedKmPerHour), 1079252848.7999999523162841796875);
-    EXPECT_EQ(LightSpeedSquared, 1164786711642915661.5L);
-    EXPECT_EQ(MilesPerLightYear, 5878625352016.7940673828125L);
+    EXPECT_EQ(LightSpeedSquared, 1164786711642915661.5_x);
+    EXPECT_EQ(MilesPerLightYear, 5878625352016.7940673828125_x);
     EXPECT_EQ(static_cast<double>(MilesPerLightYear), 5878625352016.7939453125);
 }
 
 TEST(Constants, LightTakesExactlyOneYearPerLightYear) {
-    EXPECT_EQ(KmPerLightYear / LightSpeedKmPerHour / HoursPerYear, 1.0L);
+    EXPECT_EQ(KmPerLightYear / LightSpeedKmPerHour / HoursPerYear, 1.0_x);
     // The reason the constants are held in extended precision:
     const double km = static_cast<double>(KmPerLightYear);
     const double kmh = static_cast<double>(LightSpeedKmPerHour);

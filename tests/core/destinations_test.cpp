@@ -16,8 +16,8 @@ using test::TenDigits;
 TravelState PerLightYear(TransportClass transportClass, int index) {
     const auto figures = TransportTimes(transportClass, index).value();
     const double dilated = figures.YearsDilated.value_or(0.0);
-    return {figures.Years, dilated, static_cast<double>(figures.Years / 25.0L),
-            static_cast<double>(dilated / 25.0L)};
+    return {figures.Years, dilated, static_cast<double>(figures.Years / 25.0_x),
+            static_cast<double>(dilated / 25.0_x)};
 }
 
 TEST(DestinationCatalogue, ListsEveryEntryWithItsExactText) {

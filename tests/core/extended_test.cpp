@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 namespace farstride {
@@ -25,17 +26,23 @@ TEST(Extended, ExactAnswersAreExact) {
     EXPECT_EQ(Expm1(0), 0);
     EXPECT_EQ(Log1p(0), 0);
     // Below 2^-64 of its argument, e^x − 1 and ln(1 + x) round to x itself.
-    EXPECT_EQ(Expm1(0x1p-80L), 0x1p-80L);
-    EXPECT_EQ(Log1p(-0x1p-80L), -0x1p-80L);
+    EXPECT_EQ(Expm1(0x1p-80_x), 0x1p-80_x);
+    EXPECT_EQ(Log1p(-0x1p-80_x), -0x1p-80_x);
 }
+
+#ifdef FARSTRIDE_NATIVE_EXTENDED
+TEST(Extended, Ln10IsTheLibrarys) {
+    EXPECT_EQ(Ln10, std::numbers::ln10_v<long double>);
+}
+#endif
 
 TEST(Extended, EdgesOfTheFormat) {
     EXPECT_EQ(Pow(2, -16445), Limits::denorm_min());
     // Halfway between zero and the smallest subnormal number: to the even neighbour, zero.
     EXPECT_EQ(Pow(2, -16446), 0);
-    EXPECT_EQ(Pow(2, -16444.5L), Limits::denorm_min());
+    EXPECT_EQ(Pow(2, -16444.5_x), Limits::denorm_min());
     EXPECT_EQ(Pow(2, -16382), Limits::min());
-    EXPECT_EQ(Pow(2, 16383), 0x1p16383L);
+    EXPECT_EQ(Pow(2, 16383), 0x1p16383_x);
     EXPECT_EQ(Pow(2, 16384), Limits::infinity());
     EXPECT_EQ(Exp(12000), Limits::infinity());
     EXPECT_EQ(Exp(-12000), 0);
@@ -43,10 +50,11 @@ TEST(Extended, EdgesOfTheFormat) {
     EXPECT_EQ(Log10(0), -Limits::infinity());
     EXPECT_EQ(Log1p(-1), -Limits::infinity());
     EXPECT_EQ(Log10(Limits::infinity()), Limits::infinity());
-    for (const Extended nan : {Log10(-1), Log1p(-2), Exp(Limits::quiet_NaN()), Pow(-8, 0.5L)})
-        EXPECT_TRUE(std::isnan(nan));
+    for (const Extended nan : {Log10(-1), Log1p(-2), Exp(Limits::quiet_NaN()), Pow(-8, 0.5_x)})
+        EXPECT_TRUE(IsNan(nan));
 }
 
+#ifdef FARSTRIDE_NATIVE_EXTENDED
 // Correctly rounded results may differ from the C library's x87 ones, which are up to two units off
 // in the last place, by no more than that: a wrong argument, precision or exponent range would.
 TEST(Extended, AgreesWithTheCLibraryWithinTwoUnits) {
@@ -68,6 +76,8 @@ TEST(Extended, AgreesWithTheCLibraryWithinTwoUnits) {
             << static_cast<double>(power);
     }
 }
+
+#endif
 
 } // namespace
 } // namespace farstride

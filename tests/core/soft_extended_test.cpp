@@ -128,6 +128,8 @@ TEST(SoftExtended, ArithmeticMatchesTheHardware) {
         ASSERT_TRUE(Same(a * b, x * y, "product"));
         ASSERT_TRUE(Same(a / b, x / y, "quotient"));
         ASSERT_TRUE(Same(-a, -x, "negation"));
+        ASSERT_TRUE(Same(Abs(a), std::fabs(x), "magnitude"));
+        ASSERT_TRUE(Same(RoundHalfAway(a), std::round(x), "rounded away"));
         ASSERT_TRUE(Same(Sqrt(a), std::sqrt(x), "square root"));
         ASSERT_TRUE(Same(RoundToIntegral(a), std::nearbyint(x), "rounded"));
         ASSERT_TRUE(Same(Floor(a), std::floor(x), "floor"));

@@ -101,7 +101,7 @@ TEST(TransportSpeed, StatesTheCraftSpeedInEitherUnit) {
     const auto million = TransportSpeed(ScienceFiction, 3, DistanceUnit::Kilometers);
     ASSERT_TRUE(million);
     EXPECT_EQ(million->Prefix, "... so 1,000,000 x 99% \u2261");
-    EXPECT_EQ(RoundHalfEven(million->Speed), 1068460320312000.0L);
+    EXPECT_EQ(RoundHalfEven(million->Speed), 1068460320312000.0_x);
 
     const auto milesAt99 = TransportSpeed(Theoretical, 3, DistanceUnit::Miles);
     ASSERT_TRUE(milesAt99);

@@ -19,23 +19,23 @@ using test::FrFr;
 
 struct Case {
     const char* name;
-    long double value;
+    Extended value;
     std::string text;
 };
 
 TEST(FormatPercentOfLight, KeepsWhatIsLeftToLightInSight) {
     const Case cases[] = {
-        {"four_parts_in_ten_trillion", 4e-12L, "99.9999999996%"},
-        {"first_two_digits_left", 1.234e-12L, "99.99999999988%"},
-        {"ninety_nine_and_a_half", 0.005L, "99.5%"},
-        {"rounding_to_a_whole_percent", 0.00999L, "99%"},
-        {"a_third_of_a_percent_left", 0.0033333L, "99.67%"},
-        {"half_of_light", 0.5L, "50%"},
-        {"three_quarters", 0.2483536747918137L, "75.16%"},
-        {"one_percent", 0.99L, "1%"},
-        {"slow_two_digits", 1 - 3.3e-7L, "0.000033%"},
-        {"slower_than_a_millionth_of_a_percent", 1 - 3.3e-10L, "3.3 \u00D7 10^-8%"},
-        {"close_to_light_at_the_far_end", 4.7e-35L, "99.9999999999999999999999999999999953%"},
+        {"four_parts_in_ten_trillion", 4e-12_x, "99.9999999996%"},
+        {"first_two_digits_left", 1.234e-12_x, "99.99999999988%"},
+        {"ninety_nine_and_a_half", 0.005_x, "99.5%"},
+        {"rounding_to_a_whole_percent", 0.00999_x, "99%"},
+        {"a_third_of_a_percent_left", 0.0033333_x, "99.67%"},
+        {"half_of_light", 0.5_x, "50%"},
+        {"three_quarters", 0.2483536747918137_x, "75.16%"},
+        {"one_percent", 0.99_x, "1%"},
+        {"slow_two_digits", 1 - 3.3e-7_x, "0.000033%"},
+        {"slower_than_a_millionth_of_a_percent", 1 - 3.3e-10_x, "3.3 \u00D7 10^-8%"},
+        {"close_to_light_at_the_far_end", 4.7e-35_x, "99.9999999999999999999999999999999953%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,7 +44,7 @@ TEST(FormatPercentOfLight, KeepsWhatIsLeftToLightInSight) {
 }
 
 TEST(FormatPercentOfLight, NeverWritesLightsOwnSpeed) {
-    for (long double shortfall = 0.5L; shortfall > 1e-36L; shortfall /= 3) {
+    for (Extended shortfall = 0.5_x; shortfall > 1e-36_x; shortfall /= 3) {
         const std::string text = FormatPercentOfLight(shortfall, EnUs);
         EXPECT_NE(text, "100%") << static_cast<double>(shortfall);
         EXPECT_EQ(text.rfind("100", 0), std::string::npos) << text;
@@ -52,38 +52,38 @@ TEST(FormatPercentOfLight, NeverWritesLightsOwnSpeed) {
 }
 
 TEST(FormatPercentOfLight, WritesTheUsersDecimalCharacter) {
-    EXPECT_EQ(FormatPercentOfLight(4e-12L, DeDe), "99,9999999996%");
-    EXPECT_EQ(FormatPercentOfLight(1 - 3.3e-7L, FrFr), "0,000033%");
+    EXPECT_EQ(FormatPercentOfLight(4e-12_x, DeDe), "99,9999999996%");
+    EXPECT_EQ(FormatPercentOfLight(1 - 3.3e-7_x, FrFr), "0,000033%");
 }
 
 TEST(FormatFactor, ShowsTheFirstDigitsOfWhatExceedsOne) {
     const Case cases[] = {
-        {"one_km_at_1g", 5.4567e-14L, "1.000000000000055"},
-        {"a_hundredth_less_a_bit", 0.00999L, "1.01"},
-        {"a_thousandth", 0.001234L, "1.0012"},
-        {"a_hundredth", 0.01L, "1.01"},
-        {"alpha_centauri", 1.0645915L, "2.06"},
-        {"centre_of_the_galaxy", 13418.8L, "13,420"},
-        {"andromeda", 1290369.4L, "1,290,370"},
+        {"one_km_at_1g", 5.4567e-14_x, "1.000000000000055"},
+        {"a_hundredth_less_a_bit", 0.00999_x, "1.01"},
+        {"a_thousandth", 0.001234_x, "1.0012"},
+        {"a_hundredth", 0.01_x, "1.01"},
+        {"alpha_centauri", 1.0645915_x, "2.06"},
+        {"centre_of_the_galaxy", 13418.8_x, "13,420"},
+        {"andromeda", 1290369.4_x, "1,290,370"},
         {"nothing", 0, "1"},
-        {"beyond_plain_decimals", 1e-30L, "1 + 1 \u00D7 10^-30"},
+        {"beyond_plain_decimals", 1e-30_x, "1 + 1 \u00D7 10^-30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatFactor(c.value, EnUs), c.text);
     }
-    EXPECT_EQ(FormatFactor(5.4567e-14L, DeDe), "1,000000000000055");
+    EXPECT_EQ(FormatFactor(5.4567e-14_x, DeDe), "1,000000000000055");
 }
 
 TEST(FormatMassRatio, FromOneToBeyondWhatTheExtendedFormatHolds) {
     const Case cases[] = {
-        {"one_km", 6.6e-7L, "1.00000066"},
-        {"alpha_centauri", std::log(35.5387L), "35.5"},
-        {"a_little_over_one", std::log(1.0123L), "1.01"},
-        {"just_under_a_million", std::log(999400.0L), "999,400"},
-        {"andromeda", std::log(6.66022e12L), "6.66 trillion"},
-        {"just_under_a_quintillion", std::log(9.9e17L), "990 quadrillion"},
-        {"a_hundred_billion_light_years", 157.9L, "3.8 \u00D7 10^68"},
+        {"one_km", 6.6e-7_x, "1.00000066"},
+        {"alpha_centauri", Log(35.5387_x), "35.5"},
+        {"a_little_over_one", Log(1.0123_x), "1.01"},
+        {"just_under_a_million", Log(999400.0_x), "999,400"},
+        {"andromeda", Log(6.66022e12_x), "6.66 trillion"},
+        {"just_under_a_quintillion", Log(9.9e17_x), "990 quadrillion"},
+        {"a_hundred_billion_light_years", 157.9_x, "3.8 \u00D7 10^68"},
         // e^20000 is far beyond the largest extended number, near e^11356.
         {"beyond_long_double", 20000, "7.8 \u00D7 10^8685"},
         {"none", 0, "1"},
@@ -92,30 +92,30 @@ TEST(FormatMassRatio, FromOneToBeyondWhatTheExtendedFormatHolds) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatMassRatio(c.value, EnUs), c.text);
     }
-    EXPECT_EQ(FormatMassRatio(std::log(6.66022e12L), DeDe), "6,66 trillion");
+    EXPECT_EQ(FormatMassRatio(Log(6.66022e12_x), DeDe), "6,66 trillion");
 }
 
 TEST(FormatSignificant, ThreeDigitsAndEveryWholeDigit) {
     const Case cases[] = {
-        {"one_g_and_a_bit", 1.03227L, "1.03"},
-        {"a_hundredth", 0.0123456L, "0.0123"},
-        {"whole_digits_kept", 12345.6L, "12,346"},
-        {"rounds_up_to_a_thousand", 999.6L, "1,000"},
-        {"a_millionth", 1e-6L, "0.000001"},
-        {"below_a_millionth", 1.6e-11L, "1.6 \u00D7 10^-11"},
-        {"from_ten_to_the_eighteen", 2.5e18L, "2.5 \u00D7 10^18"},
+        {"one_g_and_a_bit", 1.03227_x, "1.03"},
+        {"a_hundredth", 0.0123456_x, "0.0123"},
+        {"whole_digits_kept", 12345.6_x, "12,346"},
+        {"rounds_up_to_a_thousand", 999.6_x, "1,000"},
+        {"a_millionth", 1e-6_x, "0.000001"},
+        {"below_a_millionth", 1.6e-11_x, "1.6 \u00D7 10^-11"},
+        {"from_ten_to_the_eighteen", 2.5e18_x, "2.5 \u00D7 10^18"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatSignificant(c.value, EnUs), c.text);
     }
-    EXPECT_EQ(FormatSignificant(12345.6L, FrFr), "12\u202F346");
+    EXPECT_EQ(FormatSignificant(12345.6_x, FrFr), "12\u202F346");
 }
 
 TEST(FormatPowerOfTen, TwoDigitsCarried) {
-    EXPECT_EQ(FormatPowerOfTen(68.0L, EnUs), "1 \u00D7 10^68");
-    EXPECT_EQ(FormatPowerOfTen(std::log10(9.96e20L), EnUs), "1 \u00D7 10^21");
-    EXPECT_EQ(FormatPowerOfTen(std::log10(1.26e-9L), DeDe), "1,3 \u00D7 10^-9");
+    EXPECT_EQ(FormatPowerOfTen(68.0_x, EnUs), "1 \u00D7 10^68");
+    EXPECT_EQ(FormatPowerOfTen(Log10(9.96e20_x), EnUs), "1 \u00D7 10^21");
+    EXPECT_EQ(FormatPowerOfTen(Log10(1.26e-9_x), DeDe), "1,3 \u00D7 10^-9");
 }
 
 } // namespace

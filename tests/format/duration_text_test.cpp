@@ -94,19 +94,19 @@ TEST(FormatTimePair, ChoosesOneFormForBothByTheirDifference) {
 TEST(FormatGenerations, RoundsHalvesToEvenAndSaysJustThisOneBelowTwo) {
     using enum NumberPattern;
     const struct {
-        long double generations;
+        Extended generations;
         NumberPattern pattern;
         const char* text;
     } cases[] = {
-        {1.49L, WholeOrEmpty, "Just this one"},
-        {1.5L, WholeOrEmpty, "2"},
-        {2.5L, Whole, "2"},
-        {3.5L, Whole, "4"},
-        {0.0L, Whole, "Just this one"},
-        {-7.0L, Whole, "Just this one"},
-        {431701.12L, WholeOrEmpty, "431,701"},
-        {1726804.48L, Whole, "1,726,804"},
-        {1e19L, Whole, "1E19"},
+        {1.49_x, WholeOrEmpty, "Just this one"},
+        {1.5_x, WholeOrEmpty, "2"},
+        {2.5_x, Whole, "2"},
+        {3.5_x, Whole, "4"},
+        {0.0_x, Whole, "Just this one"},
+        {-7.0_x, Whole, "Just this one"},
+        {431701.12_x, WholeOrEmpty, "431,701"},
+        {1726804.48_x, Whole, "1,726,804"},
+        {1e19_x, Whole, "1E19"},
         {-INFINITY, Whole, "Just this one"},
         {INFINITY, Whole, "\u221E"},
         {NAN, Whole, "NaN"},

@@ -25,7 +25,7 @@ constexpr NumberPattern AllPatterns[] = {Whole,           WholeOrEmpty,     UpTo
 struct PatternCase {
     const char* name;
     NumberPattern pattern;
-    long double value;
+    Extended value;
     const char* text;
 };
 
@@ -42,32 +42,32 @@ TEST(FormatNumber, RoundsHalvesAwayFromZeroOnTheExactBinaryValue) {
             {"light_year_km", Whole, KmPerLightYear, "9,460,730,472,581"},
             {"light_year_miles", Whole, MilesPerLightYear, "5,878,625,352,017"},
             {"light_speed_kmh", Whole, LightSpeedKmPerHour, "1,079,252,849"},
-            {"below_half", Whole, 0.4L, "0"},
-            {"half", Whole, 0.5L, "1"},
-            {"one_and_half", Whole, 1.5L, "2"},
-            {"two_and_half", Whole, 2.5L, "3"},
-            {"carry_to_thousand", Whole, 999.5L, "1,000"},
-            {"big_half", Whole, 1234567.5L, "1,234,568"},
-            {"eighth", UpToTwoDecimals, 0.125L, "0.13"},
+            {"below_half", Whole, 0.4_x, "0"},
+            {"half", Whole, 0.5_x, "1"},
+            {"one_and_half", Whole, 1.5_x, "2"},
+            {"two_and_half", Whole, 2.5_x, "3"},
+            {"carry_to_thousand", Whole, 999.5_x, "1,000"},
+            {"big_half", Whole, 1234567.5_x, "1,234,568"},
+            {"eighth", UpToTwoDecimals, 0.125_x, "0.13"},
             {"double_above_half", UpToTwoDecimals, 2.345, "2.35"},
             {"double_below_half", UpToTwoDecimals, 1.005, "1"},
-            {"two_decimals", UpToTwoDecimals, 1234.5678L, "1,234.57"},
-            {"one_decimal_whole", UpToOneDecimal, 3.0L, "3"},
-            {"one_decimal", UpToOneDecimal, 3.25L, "3.3"},
-            {"one_decimal_low", UpToOneDecimal, 0.04L, "0"},
-            {"one_decimal_half", UpToOneDecimal, 0.05L, "0.1"},
-            {"four_decimals", UpToFourDecimals, 0.00012345L, "0.0001"},
-            {"five_decimals", UpToFiveDecimals, 1234.56789L, "1,234.56789"},
-            {"five_decimals_tiny", UpToFiveDecimals, 0.0000049L, "0"},
-            {"zero", UpToFiveDecimals, 0.0L, "0"},
-            {"negative", UpToTwoDecimals, -1234.5678L, "-1,234.57"},
-            {"negative_half", Whole, -2.5L, "-3"},
-            {"negative_rounds_to_zero", Whole, -0.3L, "-0"},
-            {"negative_zero", Whole, -0.0L, "0"},
-            {"just_below_exponent_form", Whole, 999999999999999999.0L, "999,999,999,999,999,999"},
-            {"exponent_form", Whole, 1.5e18L, "1.5E18"},
-            {"exponent_form_negative", UpToTwoDecimals, -1e20L, "-1E20"},
-            {"exponent_form_15_digits", Whole, 1234567890123456789.0L, "1.23456789012346E18"},
+            {"two_decimals", UpToTwoDecimals, 1234.5678_x, "1,234.57"},
+            {"one_decimal_whole", UpToOneDecimal, 3.0_x, "3"},
+            {"one_decimal", UpToOneDecimal, 3.25_x, "3.3"},
+            {"one_decimal_low", UpToOneDecimal, 0.04_x, "0"},
+            {"one_decimal_half", UpToOneDecimal, 0.05_x, "0.1"},
+            {"four_decimals", UpToFourDecimals, 0.00012345_x, "0.0001"},
+            {"five_decimals", UpToFiveDecimals, 1234.56789_x, "1,234.56789"},
+            {"five_decimals_tiny", UpToFiveDecimals, 0.0000049_x, "0"},
+            {"zero", UpToFiveDecimals, 0.0_x, "0"},
+            {"negative", UpToTwoDecimals, -1234.5678_x, "-1,234.57"},
+            {"negative_half", Whole, -2.5_x, "-3"},
+            {"negative_rounds_to_zero", Whole, -0.3_x, "-0"},
+            {"negative_zero", Whole, -0.0_x, "0"},
+            {"just_below_exponent_form", Whole, 999999999999999999.0_x, "999,999,999,999,999,999"},
+            {"exponent_form", Whole, 1.5e18_x, "1.5E18"},
+            {"exponent_form_negative", UpToTwoDecimals, -1e20_x, "-1E20"},
+            {"exponent_form_15_digits", Whole, 1234567890123456789.0_x, "1.23456789012346E18"},
             {"exponent_form_rounds_through_17_digits", Whole, 3.78160276564141497942899e40,
              "3.78160276564142E40"},
             {"infinity", Whole, INFINITY, "\u221E"},
@@ -101,22 +101,22 @@ TEST(FormatNumber, FromTenToTheEighteenWritesWhatFormatGeneralWrites) {
 
 TEST(FormatNumber, WholeOrEmptyIsEmptyBelowOne) {
     ExpectTexts(test::EnUs, {
-                                {"zero", WholeOrEmpty, 0.0L, ""},
-                                {"would_round_to_one", WholeOrEmpty, 0.99L, ""},
-                                {"negative_small", WholeOrEmpty, -0.5L, ""},
-                                {"one", WholeOrEmpty, 1.0L, "1"},
-                                {"grouped", WholeOrEmpty, 1234567.0L, "1,234,567"},
+                                {"zero", WholeOrEmpty, 0.0_x, ""},
+                                {"would_round_to_one", WholeOrEmpty, 0.99_x, ""},
+                                {"negative_small", WholeOrEmpty, -0.5_x, ""},
+                                {"one", WholeOrEmpty, 1.0_x, "1"},
+                                {"grouped", WholeOrEmpty, 1234567.0_x, "1,234,567"},
                             });
 }
 
 TEST(FormatNumber, FollowsTheRegionalCharacters) {
-    ExpectTexts(test::DeDe, {{"de_DE", UpToTwoDecimals, 1234567.5L, "1.234.567,5"}});
-    ExpectTexts(test::Ungrouped, {{"no_grouping", UpToTwoDecimals, 1234567.5L, "1234567,5"}});
-    ExpectTexts(test::FrFr, {{"fr_FR", UpToFiveDecimals, 9876543.21L, "9\u202F876\u202F543,21"}});
+    ExpectTexts(test::DeDe, {{"de_DE", UpToTwoDecimals, 1234567.5_x, "1.234.567,5"}});
+    ExpectTexts(test::Ungrouped, {{"no_grouping", UpToTwoDecimals, 1234567.5_x, "1234567,5"}});
+    ExpectTexts(test::FrFr, {{"fr_FR", UpToFiveDecimals, 9876543.21_x, "9\u202F876\u202F543,21"}});
     ExpectTexts(test::DeCh,
                 {{"de_CH", Whole, KmPerLightYear, "9\u2019460\u2019730\u2019472\u2019581"}});
-    ExpectTexts(test::Arabic, {{"arabic", UpToOneDecimal, 1234.5L, "1\u066C234\u066B5"}});
-    ExpectTexts(test::DeDe, {{"exponent_decimal", Whole, 2.5e19L, "2,5E19"}});
+    ExpectTexts(test::Arabic, {{"arabic", UpToOneDecimal, 1234.5_x, "1\u066C234\u066B5"}});
+    ExpectTexts(test::DeDe, {{"exponent_decimal", Whole, 2.5e19_x, "2,5E19"}});
 }
 
 TEST(FormatGeneral, WritesFifteenSignificantDigits) {

@@ -11,7 +11,7 @@ namespace {
 
 struct ParseCase {
     const char* text;
-    std::optional<long double> value;
+    std::optional<Extended> value;
 };
 
 void ExpectReadings(const UserNumberFormat& format, std::initializer_list<ParseCase> cases) {
@@ -21,21 +21,21 @@ void ExpectReadings(const UserNumberFormat& format, std::initializer_list<ParseC
 
 TEST(ParseNumber, ReadsDecimalNumbersInEnglishFormat) {
     ExpectReadings(test::EnUs, {
-                                   {" 12 ", 12.0L},
-                                   {"\t7\n", 7.0L},
-                                   {"+5", 5.0L},
-                                   {"-2.5", -2.5L},
-                                   {"1.5E3", 1500.0L},
-                                   {"1e-2", 0.01L},
-                                   {"5.", 5.0L},
-                                   {".5", 0.5L},
-                                   {".", 0.0L},
-                                   {"-.", 0.0L},
-                                   {"E5", 0.0L},
-                                   {"1e+", 1.0L},
-                                   {"1e-", 1.0L},
-                                   {"99.99999", 99.99999L},
-                                   {"0.1", 0.1L},
+                                   {" 12 ", 12.0_x},
+                                   {"\t7\n", 7.0_x},
+                                   {"+5", 5.0_x},
+                                   {"-2.5", -2.5_x},
+                                   {"1.5E3", 1500.0_x},
+                                   {"1e-2", 0.01_x},
+                                   {"5.", 5.0_x},
+                                   {".5", 0.5_x},
+                                   {".", 0.0_x},
+                                   {"-.", 0.0_x},
+                                   {"E5", 0.0_x},
+                                   {"1e+", 1.0_x},
+                                   {"1e-", 1.0_x},
+                                   {"99.99999", 99.99999_x},
+                                   {"0.1", 0.1_x},
                                });
 }
 
@@ -67,9 +67,9 @@ TEST(ParseNumber, RefusesInfinityNotANumberAndValuesBeyondADouble) {
                                    {"1e400", std::nullopt},
                                    {"-1e309", std::nullopt},
                                    {"1e99999999999999999999", std::nullopt},
-                                   {"1.7976931348623158e308", 1.7976931348623158e308L},
-                                   {"1e-400", 1e-400L},
-                                   {"1e-99999999999999999999", 0.0L},
+                                   {"1.7976931348623158e308", 1.7976931348623158e308_x},
+                                   {"1e-400", 1e-400_x},
+                                   {"1e-99999999999999999999", 0.0_x},
                                });
 }
 
@@ -100,12 +100,12 @@ TEST(IsNumberBeyondDouble, TellsATooLargeNumberFromNoNumber) {
 }
 
 TEST(ParseNumber, FollowsTheRegionalCharacters) {
-    ExpectReadings(test::DeDe, {{"1,5", 1.5L}, {"1.5", std::nullopt}, {"1.000", std::nullopt}});
-    ExpectReadings(test::FrFr, {{"-0,25", -0.25L}, {"1\u202F000", std::nullopt}});
-    ExpectReadings(test::DeCh, {{"2.5", 2.5L}, {"1\u2019000", std::nullopt}});
+    ExpectReadings(test::DeDe, {{"1,5", 1.5_x}, {"1.5", std::nullopt}, {"1.000", std::nullopt}});
+    ExpectReadings(test::FrFr, {{"-0,25", -0.25_x}, {"1\u202F000", std::nullopt}});
+    ExpectReadings(test::DeCh, {{"2.5", 2.5_x}, {"1\u2019000", std::nullopt}});
     ExpectReadings(test::Arabic,
-                   {{"1\u066B5", 1.5L}, {"1.5", std::nullopt}, {"9,9", std::nullopt}});
-    ExpectReadings(test::Ungrouped, {{"1,5", 1.5L}, {"1,5,5", std::nullopt}});
+                   {{"1\u066B5", 1.5_x}, {"1.5", std::nullopt}, {"9,9", std::nullopt}});
+    ExpectReadings(test::Ungrouped, {{"1,5", 1.5_x}, {"1,5,5", std::nullopt}});
 }
 
 } // namespace

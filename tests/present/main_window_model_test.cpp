@@ -205,7 +205,7 @@ TEST_F(MainWindowModel, JourneysScaleTheFiguresOfOneLightYear) {
 TEST_F(MainWindowModel, ASolarJourneyOfExactlyTenYearsIsADuration) {
     MainWindowState state = Chosen(TransportClass::CurrentTechnology, 0);
     // The years per light year that the Moon's distance scales to ten years.
-    state.PerLightYear.Years = static_cast<double>(10.0L * 9460730472580.8L / 384000.0L);
+    state.PerLightYear.Years = static_cast<double>(10.0_x * 9460730472580.8_x / 384000.0_x);
     ASSERT_EQ(JourneyTimes(state.PerLightYear, DestinationKind::SolarSystem, 0)->Figures.Years,
               10.0);
     const JourneyView view = ShowJourney(state);
