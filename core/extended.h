@@ -72,7 +72,7 @@ inline Extended operator""_x(const char* text) {
 }
 
 inline long long LlRound(Extended x) {
-    return static_cast<std::int64_t>(RoundHalfAway(x));
+    return static_cast<long long>(RoundHalfAway(x));
 }
 #endif
 

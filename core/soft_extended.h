@@ -19,6 +19,7 @@ namespace farstride {
 class SoftExtended {
 public:
     constexpr SoftExtended() = default;
+    // Exact, for integers that a long long holds.
     template <std::integral Integer>
     SoftExtended(Integer value)
         : SoftExtended(FromInteger(static_cast<long long>(value))) {}
