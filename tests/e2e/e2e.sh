@@ -104,8 +104,7 @@ echo "== notes, opened twice"
 # over the main window again, with the main window's size.
 for showing in first second; do
     click_on Farstride Notes "push button"
-    wait_for '[ -n "$(window_named Notes)" ]'
-    notes=$(window_named Notes)
+    notes=$(shown_window Notes)
     belongs_to "$notes" "$main" || fail "the notes window does not belong to the main window"
     wait_for '[ "$(geometry "$notes")" = "$mx $my $mw $mh" ]'
     import -window root "$out/notes-$showing.png"
@@ -118,17 +117,16 @@ echo "notes window over the main window at $mx,$my ${mw}x$mh, both times"
 
 echo "== do-it-yourself: a refused character, then a journey"
 click_on Farstride DIY "push button"
-wait_for '[ -n "$(window_named "Do It Yourself")" ]'
-diy=$(window_named "Do It Yourself")
+diy=$(shown_window "Do It Yourself")
 belongs_to "$diy" "$main" || fail "the do-it-yourself window does not belong to the main window"
 wait_for '[ "$(geometry "$diy")" = "$mx $my $mw $mh" ]'
 # The speed field holds "0"; typing after it gives "01000", then "x" is refused with a message.
 click_on "Do It Yourself" "Speed per hour" text
 xdotool key --delay 30 End 1 0 0 0 x
-wait_for '[ -n "$(window_named Error)" ]'
-belongs_to "$(window_named Error)" "$diy" || fail "the message does not belong to its window"
+error=$(shown_window Error)
+belongs_to "$error" "$diy" || fail "the message does not belong to its window"
 import -window root "$out/diy-refused-character.png"
-xdotool windowactivate --sync "$(window_named Error)" key Return
+xdotool windowactivate --sync "$error" key Return
 wait_for '[ -z "$(window_named Error)" ]'
 alive || fail "the program ended after the refused character"
 expect "Do It Yourself" "Speed per hour" 01000
@@ -151,11 +149,10 @@ echo "do-it-yourself window calculated a journey; see diy-journey.png"
 
 echo "== close, answered No"
 wmctrl -i -c "$main"
-wait_for '[ -n "$(window_named Confirmation)" ]'
-belongs_to "$(window_named Confirmation)" "$main" ||
-    fail "the confirmation does not belong to the main window"
+confirmation=$(shown_window Confirmation)
+belongs_to "$confirmation" "$main" || fail "the confirmation does not belong to the main window"
 import -window root "$out/close-confirmation.png"
-xdotool windowactivate --sync "$(window_named Confirmation)" key n
+xdotool windowactivate --sync "$confirmation" key n
 wait_for '[ -z "$(window_named Confirmation)" ]'
 alive || fail "the program ended although the confirmation was answered No"
 # The window manager gives the focus back to the main window; until then a query may miss it.
@@ -183,7 +180,7 @@ while read -r locale decimal grouping; do
     echo "-- $locale"
     start_past_splash "$locale"
     "$figures" "$decimal" "$grouping" || fail "figures under $locale"
-    wmctrl -i -c "$(window_named "Do It Yourself")"
+    wmctrl -i -c "$(shown_window "Do It Yourself")"
     wait_for '[ -z "$(window_named "Do It Yourself")" ]'
     close_answering_yes
 done <<'LOCALES'
@@ -201,7 +198,7 @@ while read -r locale decimal grouping shot; do
     start_past_splash "$locale"
     "$(dirname "$0")/acceleration.py" "$decimal" "$grouping" ||
         fail "the acceleration window under $locale"
-    acceleration=$(window_named "Constant acceleration")
+    acceleration=$(shown_window "Constant acceleration")
     belongs_to "$acceleration" "$main" ||
         fail "the acceleration window does not belong to the main window"
     wait_for '[ "$(geometry "$acceleration")" = "$(geometry "$main")" ]'
@@ -224,11 +221,11 @@ for dismissal in Escape close-button; do
     click_at $((screen_w / 2)) $((screen_h / 2))
     wait_for '[ "$(visible_count)" -eq 1 ]'
     wmctrl -i -c "$(visible_windows)"
-    wait_for '[ -n "$(window_named Confirmation)" ]'
+    confirmation=$(shown_window Confirmation)
     if [ "$dismissal" = Escape ]; then
-        xdotool windowactivate --sync "$(window_named Confirmation)" key Escape
+        xdotool windowactivate --sync "$confirmation" key Escape
     else
-        wmctrl -i -c "$(window_named Confirmation)"
+        wmctrl -i -c "$confirmation"
     fi
     wait_for '! alive'
     expect_exit_status_0 "$dismissal"
@@ -237,10 +234,10 @@ done
 echo "== unreadable decimal symbol"
 LC_ALL=ps_AF.UTF-8 "$program" &
 pid=$!
-wait_for '[ -n "$(window_named Error)" ]'
+error=$(shown_window Error)
 [ "$(visible_count)" -eq 1 ] || fail "more than the error box is waiting for the user"
 import -window root "$out/decimal-symbol-error.png"
-xdotool windowactivate --sync "$(window_named Error)" key Return
+xdotool windowactivate --sync "$error" key Return
 wait_for '! alive'
 expect_exit_status_0 "the error box"
 

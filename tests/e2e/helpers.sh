@@ -20,6 +20,17 @@ wait_for() {
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 visible_count() { visible_windows | wc -l; }
 window_named() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -1; }
+# Waits for a window of that name to show and prints it. Use what it prints: asked again a moment
+# later, the window manager may not yet list the window as visible.
+shown_window() {
+    local window
+    for _ in $(seq 300); do
+        window=$(window_named "$1")
+        [ -z "$window" ] || { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    fail "timed out waiting for the window $1"
+}
 # Client area on the screen: left, top, width, height.
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
@@ -87,9 +98,11 @@ find_splash_and_main() {
 
 # Closes the main window and answers the confirmation Yes; the program must end with status 0.
 close_answering_yes() {
+    local confirmation
+    [ -n "$main" ] || fail "no main window to close"
     wmctrl -i -c "$main"
-    wait_for '[ -n "$(window_named Confirmation)" ]'
-    xdotool windowactivate --sync "$(window_named Confirmation)" key Return
+    confirmation=$(shown_window Confirmation)
+    xdotool windowactivate --sync "$confirmation" key Return
     wait_for '! alive'
     expect_exit_status_0 Yes
 }

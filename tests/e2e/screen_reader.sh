@@ -18,7 +18,7 @@ echo "== the accessibility bus"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 "$here/screen_reader.py" || fail "the accessibility bus"
-main=$(window_named Farstride)
+main=$(shown_window Farstride)
 close_answering_yes
 
 # Alone on the bus: with another client on it, Orca stopped answering the keys it is passed.

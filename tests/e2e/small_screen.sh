@@ -42,8 +42,7 @@ wait_for '[ "$(visible_windows)" = "$main" ]'
 
 # The Notes button lies below the screen's edge: it is pressed as assistive technology does.
 "$press" Press Farstride Notes
-wait_for '[ -n "$(window_named Notes)" ]'
-notes=$(window_named Notes)
+notes=$(shown_window Notes)
 wait_for '[ "$(geometry "$notes")" = "$(geometry "$main")" ]'
 check_placed "notes window" "$notes"
 import -window root "$out/small-screen-notes.png"
