@@ -2,13 +2,16 @@
 // The x87 80-bit extended format in software, for machines whose long double is another format.
 #pragma once
 
-#include <compare>
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+// Last: Qt's moc, reading a test that includes this header first, cannot take <compare> before
+// another standard header has set the library's configuration.
+#include <compare>
 
 namespace farstride {
 
@@ -20,8 +23,8 @@ class SoftExtended {
 public:
     constexpr SoftExtended() = default;
     // Exact, for integers that a long long holds.
-    template <std::integral Integer>
-    SoftExtended(Integer value)
+    template <typename Integer>
+    requires std::is_integral_v<Integer> SoftExtended(Integer value)
         : SoftExtended(FromInteger(static_cast<long long>(value))) {}
     SoftExtended(double value);
 
@@ -47,10 +50,9 @@ public:
 
     explicit operator double() const;
     // The value truncated toward zero; only for values that the integer type holds.
-    template <std::integral Integer>
-    explicit operator Integer() const {
-        return static_cast<Integer>(TruncatedToInteger());
-    }
+    template <typename Integer>
+    requires std::is_integral_v<Integer>
+    explicit operator Integer() const { return static_cast<Integer>(TruncatedToInteger()); }
 
     friend SoftExtended operator+(SoftExtended x, SoftExtended y);
     friend SoftExtended operator-(SoftExtended x, SoftExtended y);

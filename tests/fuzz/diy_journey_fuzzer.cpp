@@ -8,6 +8,7 @@
 // percentage and distance.
 #include "core/constants.h"
 #include "core/diy_journey.h"
+#include "core/extended.h"
 #include "format/diy_journey_text.h"
 #include "format/parse_number.h"
 #include "format/unit_words.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -95,21 +95,21 @@ std::optional<Journey> JourneyFrom(const std::uint8_t* data, std::size_t size) {
 }
 
 // The speed as a fraction of light's.
-long double Fraction(const Journey& journey) {
-    return journey.kind == Kind::ScienceFiction ? journey.inputs[1] / 100.0L
-                                                : journey.inputs[0] / 100.0L;
+Extended Fraction(const Journey& journey) {
+    return journey.kind == Kind::ScienceFiction ? journey.inputs[1] / 100.0_x
+                                                : journey.inputs[0] / 100.0_x;
 }
 
 // The wormhole's multiple; 1 where there is none.
-long double Multiple(const Journey& journey) {
-    return journey.kind == Kind::ScienceFiction ? journey.inputs[0] : 1.0L;
+Extended Multiple(const Journey& journey) {
+    return journey.kind == Kind::ScienceFiction ? journey.inputs[0] : 1.0_x;
 }
 
-long double Distance(const Journey& journey) {
+Extended Distance(const Journey& journey) {
     return journey.inputs.back();
 }
 
-long double LightYearsOf(long double distance, JourneyUnit unit) {
+Extended LightYearsOf(Extended distance, JourneyUnit unit) {
     switch (unit) {
     case JourneyUnit::Kilometers:
         break;
@@ -122,13 +122,13 @@ long double LightYearsOf(long double distance, JourneyUnit unit) {
 }
 
 // The journey's time from distance ÷ speed, independent of how the engine orders its steps.
-long double ExpectedYears(const Journey& journey) {
+Extended ExpectedYears(const Journey& journey) {
     if (journey.kind == Kind::CurrentTechnology)
         return Distance(journey) / (journey.inputs[0] * HoursPerYear);
     return LightYearsOf(Distance(journey), journey.unit) / Fraction(journey) / Multiple(journey);
 }
 
-bool Normal(long double value) {
+bool Normal(Extended value) {
     return value >= DBL_MIN && value <= DBL_MAX;
 }
 
@@ -138,7 +138,7 @@ bool StoredStepsAreNormal(const Journey& journey) {
     if (journey.kind == Kind::CurrentTechnology)
         return true;
     return Normal(LightYearsOf(Distance(journey), journey.unit) * KmPerLightYear) &&
-           Normal(1.0L / Fraction(journey) / Multiple(journey));
+           Normal(1.0_x / Fraction(journey) / Multiple(journey));
 }
 
 std::optional<NoJourney> ExpectedRefusal(const Journey& journey) {
@@ -151,14 +151,14 @@ std::optional<NoJourney> ExpectedRefusal(const Journey& journey) {
     return std::nullopt;
 }
 
-constexpr long double TwoToThe63 = 9223372036854775808.0L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended TwoToThe63 = 9223372036854775808.0_x;
 
 // Too large only where a time reaches 2^63 years, a stored step overflows or the speed is beyond
 // light's.
 void CheckTooLarge(const Journey& journey) {
-    const bool beyondLight = journey.kind != Kind::CurrentTechnology && Fraction(journey) > 1.0L;
+    const bool beyondLight = journey.kind != Kind::CurrentTechnology && Fraction(journey) > 1.0_x;
     Expect(beyondLight || !StoredStepsAreNormal(journey) ||
-               ExpectedYears(journey) >= TwoToThe63 * (1.0L - 1e-12L),
+               ExpectedYears(journey) >= TwoToThe63 * (1.0_x - 1e-12_x),
            "a journey of writable times refused as too large");
 }
 
@@ -214,26 +214,26 @@ DiyJourneyOutcome Write(const Journey& journey) {
                                      journey.format);
 }
 
-bool Near(long double value, long double expected, long double relative) {
-    return std::fabs(value - expected) <= std::fabs(expected) * relative;
+bool Near(Extended value, Extended expected, Extended relative) {
+    return Abs(value - expected) <= Abs(expected) * relative;
 }
 
 // Generations are years ÷ 25, rounded once; below the normal doubles only absolutely near.
 bool AreGenerationsOf(double generations, double years) {
-    return std::fabs(generations * 25.0L - years) <=
-           std::max(std::fabs(years) * 1e-15L, 25.0L * DBL_TRUE_MIN);
+    return Abs(generations * 25.0_x - years) <=
+           std::max(Abs(years) * 1e-15_x, 25.0_x * DBL_TRUE_MIN);
 }
 
 bool Writable(double years) {
-    return std::isfinite(years) && years >= 0.0 && years < TwoToThe63;
+    return IsFinite(years) && years >= 0.0 && years < TwoToThe63;
 }
 
 void CheckFigures(const Journey& journey, const Shown& shown) {
     Expect(Writable(shown.years), "a shown time is not a finite time below 2^63 years");
     Expect(AreGenerationsOf(shown.generations, shown.years), "generations are not years / 25");
-    const long double expected = ExpectedYears(journey);
+    const Extended expected = ExpectedYears(journey);
     if (StoredStepsAreNormal(journey) && Normal(expected))
-        Expect(Near(shown.years, expected, 1e-12L), "the time is not distance / speed");
+        Expect(Near(shown.years, expected, 1e-12_x), "the time is not distance / speed");
     if (!shown.fast)
         return;
     const FastFigures& fast = *shown.fast;
@@ -242,10 +242,10 @@ void CheckFigures(const Journey& journey, const Shown& shown) {
     Expect(AreGenerationsOf(fast.PassengerGenerations, fast.PassengerYears),
            "passenger generations are not years / 25");
     // Near light speed 1 - β² cancels, and the stored speed's rounding grows with it.
-    const long double fraction = Fraction(journey);
-    if (fraction < 1.0L && Normal(shown.years))
-        Expect(Near(fast.PassengerYears, shown.years * std::sqrt(1.0L - fraction * fraction),
-                    1e-12L + 1e-15L / (1.0L - fraction * fraction)),
+    const Extended fraction = Fraction(journey);
+    if (fraction < 1.0_x && Normal(shown.years))
+        Expect(Near(fast.PassengerYears, shown.years * std::sqrt(1.0_x - fraction * fraction),
+                    1e-12_x + 1e-15_x / (1.0_x - fraction * fraction)),
                "the passenger time is not the time dilated");
 }
 
@@ -262,15 +262,15 @@ std::string Ungrouped(std::string_view text, const UserNumberFormat& format) {
 
 // A number written with `decimals` decimals reads back as the value within that rounding; from
 // 10^18 on it is written with 15 significant digits.
-void ExpectReadsBack(std::string_view text, long double value, int decimals,
+void ExpectReadsBack(std::string_view text, Extended value, int decimals,
                      const UserNumberFormat& format, const char* what) {
     const auto read = ParseNumber(Ungrouped(text, format), format);
     Expect(read.has_value(), what);
-    const long double error = std::fabs(*read - value);
-    if (std::fabs(value) >= 1e18L)
-        Expect(error <= std::fabs(value) * 5.1e-15L, what);
+    const Extended error = Abs(*read - value);
+    if (Abs(value) >= 1e18_x)
+        Expect(error <= Abs(value) * 5.1e-15_x, what);
     else
-        Expect(error <= 0.5L * std::pow(10.0L, -decimals) + std::fabs(value) * 1e-18L, what);
+        Expect(error <= 0.5_x * std::pow(10.0_x, -decimals) + Abs(value) * 1e-18_x, what);
 }
 
 // The pieces of the text between the literals, which stand in it in this order, the first at its
@@ -374,7 +374,7 @@ int DecimalsOf(LengthDecimals decimals) {
 void CheckFast(const Journey& journey, const FastFigures& fast, const DiyJourneyTexts& texts) {
     const FastJourneyTexts& passengers = *texts.Fast;
     const bool inWholeYears =
-        std::fabs(static_cast<long double>(fast.Years) - fast.PassengerYears) > 10.0L;
+        Abs(static_cast<Extended>(fast.Years) - fast.PassengerYears) > 10.0_x;
     CheckTime(texts.JourneyTime, fast.Years, inWholeYears, journey.format);
     CheckTime(passengers.PassengerTime, fast.PassengerYears, inWholeYears, journey.format);
     CheckGenerations(passengers.PassengerGenerations, fast.PassengerGenerations, journey.format);
@@ -382,13 +382,13 @@ void CheckFast(const Journey& journey, const FastFigures& fast, const DiyJourney
     const std::string unit = Word(SpeedWord(journey.speedUnit));
     Expect(EndsWith(passengers.Speed, unit), "the speed lacks its unit");
     const std::string_view speed(passengers.Speed.data(), passengers.Speed.size() - unit.size());
-    ExpectReadsBack(speed, static_cast<long double>(fast.RoundedSpeed), 0, journey.format,
+    ExpectReadsBack(speed, static_cast<Extended>(fast.RoundedSpeed), 0, journey.format,
                     "the speed");
-    const long double perHour = journey.speedUnit == DistanceUnit::Miles
+    const Extended perHour = journey.speedUnit == DistanceUnit::Miles
                                     ? LightSpeedKmPerHour * KmToMiles
                                     : LightSpeedKmPerHour;
-    Expect(std::fabs(fast.RoundedSpeed - Fraction(journey) * perHour) <=
-               0.5L + Fraction(journey) * perHour * 1e-15L,
+    Expect(Abs(fast.RoundedSpeed - Fraction(journey) * perHour) <=
+               0.5_x + Fraction(journey) * perHour * 1e-15_x,
            "the speed is not the percentage of light's");
 }
 
@@ -415,16 +415,16 @@ void CheckWormhole(const Journey& journey, const WormholeLength& wormhole,
     ExpectReadsBack(std::string_view(text).substr(0, text.size() - word.size()), wormhole.Length,
                     DecimalsOf(wormhole.Decimals), journey.format, "the wormhole length");
     // The length is kept as a double in the typed unit before any conversion.
-    const long double typedLength = Distance(journey) / Multiple(journey);
+    const Extended typedLength = Distance(journey) / Multiple(journey);
     if (!Normal(typedLength))
         return;
-    long double expected = typedLength;
+    Extended expected = typedLength;
     if (wormhole.Unit != journey.unit)
         expected *=
             wormhole.Unit == JourneyUnit::Miles ? KmPerLightYear * KmToMiles : KmPerLightYear;
     else if (journey.unit != JourneyUnit::LightYears)
-        expected = std::max(expected, 0.0001L);
-    Expect(Near(wormhole.Length, expected, 1e-12L), "the wormhole is not distance / multiple");
+        expected = std::max(expected, 0.0001_x);
+    Expect(Near(wormhole.Length, expected, 1e-12_x), "the wormhole is not distance / multiple");
 }
 
 std::vector<std::string> Every(const DiyJourneyTexts& texts) {

@@ -2,11 +2,11 @@
 // Feeds arbitrary bytes to number reading, and arbitrary values to every formatter, under the
 // sanitizers: nothing may crash, hit undefined behaviour or break the read-back of a written
 // number.
+#include "core/extended.h"
 #include "format/duration_text.h"
 #include "format/number_text.h"
 #include "format/parse_number.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +30,7 @@ UserNumberFormat FormatFrom(std::uint8_t selector) {
     return format;
 }
 
-void WriteEverything(long double value, const UserNumberFormat& format) {
+void WriteEverything(Extended value, const UserNumberFormat& format) {
     for (int p = 0; p <= static_cast<int>(NumberPattern::UpToFiveDecimals); ++p)
         FormatNumber(static_cast<NumberPattern>(p), value, format);
     const auto asDouble = static_cast<double>(value);
@@ -42,13 +42,13 @@ void WriteEverything(long double value, const UserNumberFormat& format) {
 }
 
 // A number written with five decimals and no grouping reads back within the rounding.
-void CheckReadBack(long double value, UserNumberFormat format) {
-    if (!(std::fabs(value) < 1e15L) || (format.DecimalChar != U'.' && format.DecimalChar != U','))
+void CheckReadBack(Extended value, UserNumberFormat format) {
+    if (!(Abs(value) < 1e15_x) || (format.DecimalChar != U'.' && format.DecimalChar != U','))
         return;
     format.ThousandsChar.reset();
     const auto text = FormatNumber(NumberPattern::UpToFiveDecimals, value, format);
     const auto read = ParseNumber(text, format);
-    if (!read || std::fabs(*read - value) > 0.000005L + std::fabs(value) * 1e-18L)
+    if (!read || Abs(*read - value) > 0.000005_x + Abs(value) * 1e-18_x)
         std::abort();
 }
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     if (const auto value = ParseNumber(text, format)) {
-        if (!std::isfinite(*value) || std::fabs(*value) > 1.8e308L)
+        if (!IsFinite(*value) || Abs(*value) > 1.8e308_x)
             std::abort();
         WriteEverything(*value, format);
         CheckReadBack(*value, format);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every regional format this system knows, each with the process locale set to it: the start-up
 // decision and reading back what is written.
+#include "core/extended.h"
 #include "format/number_format.h"
 #include "format/number_text.h"
 #include "format/parse_number.h"
@@ -24,10 +25,10 @@ QStringList InstalledLocales() {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-constexpr long double Samples[] = {
-    0.0L,        0.04L,         0.05L, 1.005L,           2.345L,     999.5L,
-    1234.56789L, -0.3L,         -2.5L, 9460730472580.8L, 0.0000049L, 1068460320312000.0L,
-    1.5e18L,     123456.000001L};
+FARSTRIDE_EXTENDED_CONSTEXPR Extended Samples[] = {
+    0.0_x,        0.04_x,         0.05_x, 1.005_x,           2.345_x,     999.5_x,
+    1234.56789_x, -0.3_x,         -2.5_x, 9460730472580.8_x, 0.0000049_x, 1068460320312000.0_x,
+    1.5e18_x,     123456.000001_x};
 
 constexpr NumberPattern Patterns[] = {
     NumberPattern::Whole, NumberPattern::UpToOneDecimal, NumberPattern::UpToTwoDecimals,
@@ -58,11 +59,11 @@ private slots:
                 continue;
             }
             const char nineNine[] = {'9', static_cast<char>(format.DecimalChar), '9', '\0'};
-            QCOMPARE(ParseNumber(nineNine), 9.9L);
+            QVERIFY(ParseNumber(nineNine) == 9.9_x);
 
             format.ThousandsChar.reset();
             for (const NumberPattern pattern : Patterns) {
-                for (const long double value : Samples) {
+                for (const Extended value : Samples) {
                     const std::string text = FormatNumber(pattern, value, format);
                     const auto read = ParseNumber(text, format);
                     const auto expected =

@@ -6,6 +6,7 @@
 
 #include "answerers.h"
 #include "controls.h"
+#include "core/extended.h"
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
@@ -22,8 +23,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -109,18 +108,13 @@ void SetRoundTrip(bool wanted) {
 // its rounding or truncation stands for.
 
 struct Interval {
-    long double Low;
-    long double High;
+    Extended Low;
+    Extended High;
 };
 
-std::optional<long double> Number(QString text) {
+std::optional<Extended> Number(QString text) {
     text.remove(u',');
-    const std::string digits = text.toStdString();
-    long double value = 0;
-    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (read.ec != std::errc() || read.ptr != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
+    return ReadDecimal(text.toStdString());
 }
 
 int Decimals(const QString& text) {
@@ -133,7 +127,7 @@ std::optional<Interval> Rounded(const QString& text) {
     const auto value = Number(text);
     if (!value)
         return std::nullopt;
-    const long double half = 0.5L * std::pow(10.0L, -Decimals(text));
+    const Extended half = 0.5_x * Pow(10, -Decimals(text));
     return Interval{*value - half, *value + half};
 }
 
@@ -143,18 +137,18 @@ std::optional<Interval> PowerOfTen(const QString& text) {
     const auto match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const long double scale = std::pow(10.0L, match.captured(2).toInt());
-    const long double mantissa = *Number(match.captured(1));
-    return Interval{(mantissa - 0.05L) * scale, (mantissa + 0.05L) * scale};
+    const Extended scale = Pow(10, match.captured(2).toInt());
+    const Extended mantissa = *Number(match.captured(1));
+    return Interval{(mantissa - 0.05_x) * scale, (mantissa + 0.05_x) * scale};
 }
 
 // The decimals of «1.xxx» or «99.xxx» as the value they stand for, to all their digits.
-long double Fraction(const QString& digits) {
+Extended Fraction(const QString& digits) {
     return *Number(u"0."_s + digits);
 }
 
 // 1 − 0.digits, to all the digits: the complement of the digits, carried by hand.
-long double Complement(const QString& digits) {
+Extended Complement(const QString& digits) {
     QString result(digits.size(), u'0');
     int borrow = 0;
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
@@ -167,7 +161,7 @@ long double Complement(const QString& digits) {
         result[i] = QChar(u'0' + digit);
     }
     // An all-zero fraction leaves a whole one.
-    return digits.count(u'0') == digits.size() ? 1.0L : Fraction(result);
+    return digits.count(u'0') == digits.size() ? 1.0_x : Fraction(result);
 }
 
 // A duration text: the leading units, each truncated, so the value lies within one last unit.
@@ -177,14 +171,14 @@ std::optional<Interval> Duration(const QString& text) {
     const auto match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    constexpr long double Day = 1.0L / 366; // the calendar of the duration texts
+    const Extended Day = 1.0_x / 366; // the calendar of the duration texts
     const QString units = match.captured(4);
-    const long double sizes[][3] = {{1, 1.0L / 12, Day},
-                                    {1.0L / 12, Day, Day / 24},
+    const Extended sizes[][3] = {{1, 1.0_x / 12, Day},
+                                    {1.0_x / 12, Day, Day / 24},
                                     {Day, Day / 24, Day / 1440},
                                     {Day / 24, Day / 1440, Day / 86400}};
     const int row = units == u"Y:M:D"_s ? 0 : units == u"M:D:H"_s ? 1 : units == u"D:H:M"_s ? 2 : 3;
-    long double value = 0;
+    Extended value = 0;
     for (int unit = 0; unit < 3; ++unit)
         value += *Number(match.captured(unit + 1)) * sizes[row][unit];
     // A time under a second shows one second.
@@ -200,10 +194,10 @@ std::optional<Interval> Time(const QString& text) {
 }
 
 std::optional<Interval> Large(const QString& text) {
-    const QList<std::pair<QString, long double>> words{{u" million"_s, 1e6L},
-                                                       {u" billion"_s, 1e9L},
-                                                       {u" trillion"_s, 1e12L},
-                                                       {u" quadrillion"_s, 1e15L}};
+    const QList<std::pair<QString, Extended>> words{{u" million"_s, 1e6_x},
+                                                       {u" billion"_s, 1e9_x},
+                                                       {u" trillion"_s, 1e12_x},
+                                                       {u" quadrillion"_s, 1e15_x}};
     for (const auto& [word, scale] : words) {
         if (text.endsWith(word)) {
             const auto interval = Rounded(text.chopped(word.size()));
@@ -219,16 +213,16 @@ std::optional<Interval> Large(const QString& text) {
 
 // Whether the reference lies in the shown interval, widened by a hair for the digits in which the
 // program's extended arithmetic and the reference's sixty may differ.
-bool Holds(const std::optional<Interval>& shown, long double reference) {
+bool Holds(const std::optional<Interval>& shown, Extended reference) {
     if (!shown)
         return false;
-    const long double hair = 1e-12L * std::fabs(reference) + 1e-300L;
+    const Extended hair = 1e-12_x * Abs(reference) + 1e-300_x;
     return shown->Low - hair <= reference && reference <= shown->High + hair;
 }
 
 struct ReferenceRow {
     QStringList Fields;
-    long double Value(int column) const { return *Number(Fields[column]); }
+    Extended Value(int column) const { return *Number(Fields[column]); }
 };
 
 QList<ReferenceRow> ReferenceRows() {
@@ -268,25 +262,25 @@ QStringList Disagreements(const ReferenceRow& row) {
     expect(u"lblShipTime"_s, Holds(Time(Shown(u"lblShipTime"_s)), row.Value(ShipYears)));
 
     const QString speed = Shown(u"lblPeakSpeed"_s).chopped(1);
-    const long double shortfall = row.Value(PercentShort);
+    const Extended shortfall = row.Value(PercentShort);
     if (speed.startsWith(u"99."_s)) {
         const QString digits = speed.mid(3);
-        const long double half = 0.5L * std::pow(10.0L, -static_cast<int>(digits.size()));
-        expect(u"lblPeakSpeed"_s, std::fabs(Complement(digits) - shortfall) <=
-                                      half * (1 + 1e-9L) + 1e-12L * shortfall);
+        const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
+        expect(u"lblPeakSpeed"_s, Abs(Complement(digits) - shortfall) <=
+                                      half * (1 + 1e-9_x) + 1e-12_x * shortfall);
     } else {
         const auto percentage = speed.contains(u'\u00D7') ? PowerOfTen(speed) : Rounded(speed);
         expect(u"lblPeakSpeed"_s, Holds(percentage, 100 - shortfall));
     }
 
     const QString factor = Shown(u"lblPeakFactor"_s);
-    const long double excess = row.Value(FactorExcess);
-    if (excess < 0.01L) {
+    const Extended excess = row.Value(FactorExcess);
+    if (excess < 0.01_x) {
         const QString digits = factor.mid(2);
-        const long double half = 0.5L * std::pow(10.0L, -static_cast<int>(digits.size()));
+        const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
         expect(u"lblPeakFactor"_s,
                factor.startsWith(u"1."_s) &&
-                   std::fabs(Fraction(digits) - excess) <= half * (1 + 1e-9L) + 1e-12L * excess);
+                   Abs(Fraction(digits) - excess) <= half * (1 + 1e-9_x) + 1e-12_x * excess);
     } else {
         expect(u"lblPeakFactor"_s, Holds(Rounded(factor), 1 + excess));
     }
@@ -294,24 +288,24 @@ QStringList Disagreements(const ReferenceRow& row) {
     // Generations are rounded halves to even, and fewer than two are «Just this one».
     for (const auto& [label, column] : {std::pair{u"lblEarthGenerations"_s, EarthYears},
                                         std::pair{u"lblShipGenerations"_s, ShipYears}}) {
-        const long double generations = row.Value(column) / 25;
+        const Extended generations = row.Value(column) / 25;
         const QString text = Shown(label);
-        expect(label, text == u"Just this one"_s ? generations <= 2.5L + 1e-9L
+        expect(label, text == u"Just this one"_s ? generations <= 2.5_x + 1e-9_x
                                                  : Holds(Rounded(text), generations));
     }
 
     const QString fuel = Shown(u"lblFuel"_s);
-    const long double logRatio = row.Value(MassRatioLog10) * std::log(10.0L);
+    const Extended logRatio = row.Value(MassRatioLog10) * Ln10;
     if (fuel.endsWith(u" tonnes"_s)) {
         const QString ratio = fuel.chopped(7);
-        if (std::expm1(logRatio) < 0.01L) {
+        if (Expm1(logRatio) < 0.01_x) {
             const QString digits = ratio.mid(2);
-            const long double half = 0.5L * std::pow(10.0L, -static_cast<int>(digits.size()));
+            const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
             expect(u"lblFuel"_s, ratio.startsWith(u"1."_s) &&
-                                     std::fabs(Fraction(digits) - std::expm1(logRatio)) <=
-                                         half * (1 + 1e-9L) + 1e-12L * std::expm1(logRatio));
+                                     Abs(Fraction(digits) - Expm1(logRatio)) <=
+                                         half * (1 + 1e-9_x) + 1e-12_x * Expm1(logRatio));
         } else {
-            expect(u"lblFuel"_s, Holds(Large(ratio), std::exp(logRatio)));
+            expect(u"lblFuel"_s, Holds(Large(ratio), Exp(logRatio)));
         }
     } else {
         expect(u"lblFuel"_s, false);

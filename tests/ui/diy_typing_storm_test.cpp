@@ -9,6 +9,7 @@
 #include "ui/diy/diy_window.h"
 
 #include "controls.h"
+#include "core/extended.h"
 #include "format/number_format.h"
 #include "format/parse_number.h"
 #include "platform/application.h"
@@ -41,7 +42,7 @@ namespace {
 constexpr quint64 DefaultSeed = 20240607;
 // Per number format: about 2 s each on the 2-core build machine, 7 s under the sanitizers.
 constexpr int DefaultSequences = 4000;
-constexpr long double PercentLimit = 99.99999L;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended PercentLimit = 99.99999_x;
 
 quint64 EnvironmentNumber(const char* name, quint64 fallback) {
     bool ok = false;
@@ -358,7 +359,7 @@ private:
     void Check() {
         for (int number = 1; number <= 5; ++number) {
             const QString text = Field(number)->text();
-            const std::optional<long double> value = ParseNumber(text.toStdString(), m_format);
+            const std::optional<Extended> value = ParseNumber(text.toStdString(), m_format);
             if (!value) {
                 m_errors << QStringLiteral("Edit%1 holds \"%2\", which is no number")
                                 .arg(number)
@@ -403,7 +404,7 @@ private:
                                   : kind == 1 ? QList<int>{2, 5}
                                               : QList<int>{3, 4, 5};
         for (int number : inputs)
-            if (ParseNumber(Field(number)->text().toStdString(), m_format) == 0.0L)
+            if (ParseNumber(Field(number)->text().toStdString(), m_format) == 0)
                 m_errors << QStringLiteral("Results shown with zero in Edit%1").arg(number);
     }
 
