@@ -16,7 +16,6 @@ namespace farstride {
 #ifdef FARSTRIDE_NATIVE_EXTENDED
 namespace {
 
-using mpfr_format::FormatRange;
 using mpfr_format::Number;
 
 static_assert(mpfr_format::Precision == std::numeric_limits<Extended>::digits);
@@ -34,7 +33,7 @@ Extended Rounded(Number& result, int ternary) {
 using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 Extended Apply(Unary function, Extended x) {
-    const FormatRange range;
+    mpfr_format::UseFormatRange();
     Number argument;
     Set(argument, x);
     Number result;
@@ -92,7 +91,7 @@ Extended Expm1(Extended x) {
 }
 
 Extended Pow(Extended base, Extended exponent) {
-    const FormatRange range;
+    mpfr_format::UseFormatRange();
     Number x;
     Set(x, base);
     Number y;

@@ -4,14 +4,12 @@
 
 #include "mpfr_number.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 namespace farstride {
 namespace {
 
-using mpfr_format::FormatRange;
 using mpfr_format::Number;
 
 constexpr std::uint16_t SignBit = 0x8000;
@@ -31,9 +29,9 @@ void Set(Number& number, SoftExtended x) {
             mpfr_set_inf(number.get(), negative ? -1 : 1);
         return;
     }
-    // Exact: 64 bits into 64 bits, then a power of two well inside MPFR's range.
-    mpfr_set_uj(number.get(), x.Significand(), MPFR_RNDN);
-    mpfr_mul_2si(number.get(), number.get(), (exponent == 0 ? 1 : exponent) - Scale, MPFR_RNDN);
+    // Exact: 64 bits into 64 bits, scaled by a power of two well inside MPFR's range.
+    mpfr_set_uj_2exp(number.get(), x.Significand(), (exponent == 0 ? 1 : exponent) - Scale,
+                     MPFR_RNDN);
     if (negative)
         mpfr_neg(number.get(), number.get(), MPFR_RNDN);
 }
@@ -48,15 +46,14 @@ SoftExtended Stored(const Number& number) {
         return SoftExtended::FromBits(IntegerBit, sign | ExponentBits);
     if (mpfr_zero_p(value))
         return SoftExtended::FromBits(0, sign);
-    // m·2^e with ½ ≤ m < 1 is (m·2^64)·2^(e − 64); below the least normal exponent the format
-    // keeps the scale of its least normal numbers and loses leading bits instead.
-    const long exponent = std::max(mpfr_get_exp(value) + Scale - 64, 1L);
-    Number significand;
-    mpfr_mul_2si(significand.get(), value, Scale - exponent, MPFR_RNDN);
-    mpfr_abs(significand.get(), significand.get(), MPFR_RNDN);
-    const std::uint64_t bits = mpfr_get_uj(significand.get(), MPFR_RNDN);
-    const bool normal = (bits & IntegerBit) != 0;
-    return SoftExtended::FromBits(bits, static_cast<std::uint16_t>(sign | (normal ? exponent : 0)));
+    // m·2^e with ½ ≤ m < 1 is (m·2^64)·2^(e − 64), and m·2^64 is MPFR's 64 bits.
+    const long exponent = mpfr_get_exp(value) + Scale - 64;
+    if (exponent >= 1)
+        return SoftExtended::FromBits(number.Significand(),
+                                      static_cast<std::uint16_t>(sign | exponent));
+    // Below the least normal exponent the format keeps the scale of its least normal numbers and
+    // loses leading bits instead; subnormalised, the number has no bits below that scale.
+    return SoftExtended::FromBits(number.Significand() >> (1 - exponent), sign);
 }
 
 SoftExtended Rounded(Number& result, int ternary) {
@@ -68,7 +65,7 @@ using Binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 using Unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 SoftExtended Apply(Binary operation, SoftExtended x, SoftExtended y) {
-    const FormatRange range;
+    mpfr_format::UseFormatRange();
     Number a;
     Set(a, x);
     Number b;
@@ -78,7 +75,7 @@ SoftExtended Apply(Binary operation, SoftExtended x, SoftExtended y) {
 }
 
 SoftExtended Apply(Unary operation, SoftExtended x) {
-    const FormatRange range;
+    mpfr_format::UseFormatRange();
     Number a;
     Set(a, x);
     Number result;
@@ -110,7 +107,7 @@ int Compare(SoftExtended x, SoftExtended y, bool& unordered) {
 
 // The number a whole text denotes in a base (0 for a C literal's prefix), or nothing.
 std::optional<SoftExtended> Read(const std::string& text, int base) {
-    const FormatRange range;
+    mpfr_format::UseFormatRange();
     Number number;
     char* end = nullptr;
     const int ternary = mpfr_strtofr(number.get(), text.c_str(), &end, base, MPFR_RNDN);
