@@ -2,6 +2,7 @@
 // Looking for a windowing system the way Qt's X11 and Wayland platforms connect to one.
 #include "desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -76,14 +77,49 @@ std::string Unanswered(std::string_view x11Display, std::string_view waylandDisp
     return "none answers at " + tried;
 }
 
+// Whether one of Qt's platforms, as QT_QPA_PLATFORM names it (options after a colon), can start:
+// X11's and Wayland's need their server; the others (offscreen, vnc, eglfs…) need none.
+bool PlatformCanStart(std::string_view platform) {
+    const std::string_view name = platform.substr(0, platform.find(':'));
+    if (name == "xcb") {
+        return !Variable("DISPLAY").empty() && XServerAnswers();
+    }
+    if (name.starts_with("wayland")) {
+        const std::string_view display = Variable("WAYLAND_DISPLAY");
+        // libwayland-client's own default when WAYLAND_DISPLAY is not set.
+        return WaylandCompositorAnswers(display.empty() ? "wayland-0" : display);
+    }
+    return true;
+}
+
+// QT_QPA_PLATFORM lists the platforms Qt tries in turn, separated by semicolons.
+bool AnyChosenPlatformCanStart(std::string_view platforms) {
+    for (std::size_t start = 0; start <= platforms.size();) {
+        const std::size_t end = std::min(platforms.find(';', start), platforms.size());
+        if (PlatformCanStart(platforms.substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> MissingDesktopMessage() {
-    if (!Variable("QT_QPA_PLATFORM").empty() || !Variable("WAYLAND_SOCKET").empty()) {
+    if (!Variable("WAYLAND_SOCKET").empty()) {
         return std::nullopt;
     }
+    const std::string_view chosen = Variable("QT_QPA_PLATFORM");
     const std::string_view waylandDisplay = Variable("WAYLAND_DISPLAY");
     const std::string_view x11Display = Variable("DISPLAY");
+    if (!chosen.empty()) {
+        if (AnyChosenPlatformCanStart(chosen)) {
+            return std::nullopt;
+        }
+        return "farstride: this program needs a graphical desktop, QT_QPA_PLATFORM=" +
+               std::string{chosen} + " asks for one, and " + Unanswered(x11Display, waylandDisplay);
+    }
     // The Wayland socket first: it costs one connect, and an X server may only be started on
     // demand by the compositor.
     if ((!waylandDisplay.empty() && WaylandCompositorAnswers(waylandDisplay)) ||

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program started where no window can be opened: with no display at all, and with an X
-# display that no server answers. Each time it must say so in one line and end with status 1,
-# not abort.
+# The real program started where no window can be opened: with no display at all, with an X
+# display that no server answers, and with a platform chosen whose server is missing. Each time it
+# must say so in one line and end with status 1, not abort.
 #
 # Usage: no_desktop.sh PROGRAM
 set -euo pipefail
@@ -43,3 +43,9 @@ expect_refusal() {
 expect_refusal "$needs neither DISPLAY nor WAYLAND_DISPLAY is set" QT_QPA_PLATFORM=
 display=$(free_display)
 expect_refusal "$needs none answers at DISPLAY=$display" DISPLAY="$display"
+chosen="farstride: this program needs a graphical desktop, QT_QPA_PLATFORM"
+expect_refusal "$chosen=xcb asks for one, and neither DISPLAY nor WAYLAND_DISPLAY is set" \
+    QT_QPA_PLATFORM=xcb DISPLAY=
+both="DISPLAY=$display or WAYLAND_DISPLAY=farstride-none"
+expect_refusal "$chosen=wayland;xcb asks for one, and none answers at $both" \
+    "QT_QPA_PLATFORM=wayland;xcb" DISPLAY="$display" WAYLAND_DISPLAY=farstride-none
