@@ -3,6 +3,7 @@
 #include "assets/window_icon.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
+#include "platform/termination_signals.h"
 #include "platform/timeline.h"
 #include "ui/window_set.h"
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     // Wayland names the windows' program by it, and finds the program's entry and icon by that.
     QGuiApplication::setDesktopFileName(QStringLiteral(FARSTRIDE_APP_ID));
     farstride::platform::MarkTimeline("icon and desktop entry set");
+    // A session's end or Ctrl+C closes the windows as the program's own termination does.
+    const farstride::platform::TerminationSignals terminationSignals(
+        [&application] { application.Terminate(); });
     farstride::ui::CreateWindowSet();
     // 0 once termination has been requested, also after the start-up check refused the decimal
     // symbol: the user has been told, and the run ends as it was meant to. Another code would
