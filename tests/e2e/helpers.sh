@@ -8,9 +8,10 @@ fail() {
     exit 1
 }
 
-# Polls a condition for up to thirty seconds: a loaded machine running the sanitizer build is slow.
+# Polls a condition for up to thirty seconds (a loaded machine running the sanitizer build is
+# slow), or for as many seconds as given.
 wait_for() {
-    for _ in $(seq 300); do
+    for _ in $(seq $((${2:-30} * 10))); do
         if eval "$1"; then return 0; fi
         sleep 0.1
     done

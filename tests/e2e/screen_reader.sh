@@ -34,6 +34,10 @@ log=$out/orca.log
 HOME=$orca_home XDG_RUNTIME_DIR=$orca_home/runtime SPEECHD_CMD=/bin/false \
     script -qfec "orca --debug-file /dev/stdout --user-prefs $orca_home/prefs" "$log" \
     >/dev/null 2>&1 </dev/null &
+# Ready once its event loop runs, as its log says (Orca 43 and 48 in their own words); loading it
+# takes long on a loaded machine, so the limit is only there to end a hung run.
+orca_ready="ORCA: (Startup complete notification made|Starting Atspi main event loop)"
+wait_for 'grep -qE "$orca_ready" "$log"' 600
 "$here/screen_reader.py" --listening || fail "Orca did not start"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
