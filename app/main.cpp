@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/termination_signals.h"
 #include "platform/timeline.h"
+#include "platform/window_font.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     const farstride::platform::TerminationSignals terminationSignals(
         [&application] { application.Terminate(); });
     farstride::ui::CreateWindowSet();
+    if (const auto missingFace = farstride::platform::MissingFaceMessage(*application.MainForm()))
+        std::fprintf(stderr, "%s\n", qPrintable(*missingFace));
     // 0 once termination has been requested, also after the start-up check refused the decimal
     // symbol: the user has been told, and the run ends as it was meant to. Another code would
     // come only from something outside the program ending the loop through Qt.
