@@ -13,6 +13,13 @@ namespace {
 
 // Beyond this many decimals a plain figure is no longer read at a glance.
 constexpr int MostPlainDecimals = 20;
+// A percentage close to light's keeps its decimals longer: the farthest journeys the window
+// computes come within 10⁻³⁶ of light's speed, which takes 37 decimals. Beyond, what is left to
+// light is written as a power of ten.
+constexpr int MostPercentDecimals = 40;
+// A base-ten logarithm this large stands for a number far beyond any that the extended format
+// holds (whose exponents stay within ±4,951): written as infinite, or as zero.
+FARSTRIDE_EXTENDED_CONSTEXPR Extended LargestExponent = 1e15_x;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainFrom = 1e-6_x;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainBelow = 1e18_x;
 
@@ -65,6 +72,16 @@ std::string CloseToOne(Extended excess, const UserNumberFormat& format) {
     return Joined("1", Padded(std::to_string(digits), decimals), format);
 }
 
+// An exponent in superscript digits: "²⁵", "⁻¹¹".
+std::string Superscript(long long exponent) {
+    static constexpr std::string_view Digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                                  "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string text = exponent < 0 ? "\u207B" : "";
+    for (const char digit : std::to_string(exponent < 0 ? -exponent : exponent))
+        text += Digits[digit - '0'];
+    return text;
+}
+
 // 10^width − count for a count from 0 to 100, as `width` digits (width at least 2).
 std::string ComplementDigits(long long count, int width) {
     if (width == 2)
@@ -76,12 +93,16 @@ std::string ComplementDigits(long long count, int width) {
 } // namespace
 
 std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& format) {
+    if (IsNan(shortfall))
+        return "NaN";
     if (!(shortfall > 0))
         return "100%";
     const Extended missing = 100.0_x * shortfall;
     if (missing < 1) {
         // 100 − missing: 99 and the decimals' complement of missing's first two digits.
         const int decimals = 1 - TenExponent(missing);
+        if (decimals > MostPercentDecimals)
+            return "100% \u2212 " + FormatPowerOfTen(Log10(missing), format) + "%";
         const auto digits = LlRound(missing * Pow(10.0_x, decimals));
         return Joined("99", ComplementDigits(digits, decimals), format) + "%";
     }
@@ -96,6 +117,8 @@ std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& for
 }
 
 std::string FormatFactor(Extended excess, const UserNumberFormat& format) {
+    if (IsNan(excess))
+        return "NaN";
     if (!(excess > 0))
         return "1";
     if (excess < 0.01_x)
@@ -104,6 +127,8 @@ std::string FormatFactor(Extended excess, const UserNumberFormat& format) {
 }
 
 std::string FormatMassRatio(Extended logRatio, const UserNumberFormat& format) {
+    if (IsNan(logRatio))
+        return "NaN";
     if (!(logRatio > 0))
         return "1";
     if (Expm1(logRatio) < 0.01_x)
@@ -126,14 +151,18 @@ std::string FormatSignificant(Extended value, const UserNumberFormat& format) {
 }
 
 std::string FormatPowerOfTen(Extended log10Value, const UserNumberFormat& format) {
+    if (IsNan(log10Value))
+        return "NaN";
+    if (!(Abs(log10Value) < LargestExponent))
+        return log10Value > 0 ? "\u221E" : "0";
     auto exponent = static_cast<long long>(Floor(log10Value));
     auto tenths = LlRound(10.0_x * Pow(10.0_x, log10Value - exponent));
     if (tenths >= 100) {
         tenths = 10;
         ++exponent;
     }
-    return Joined(std::to_string(tenths / 10), std::to_string(tenths % 10), format) +
-           " \u00D7 10^" + std::to_string(exponent);
+    return Joined(std::to_string(tenths / 10), std::to_string(tenths % 10), format) + " \u00D7 10" +
+           Superscript(exponent);
 }
 
 } // namespace farstride

@@ -12,7 +12,8 @@ namespace farstride {
 
 // A speed as a percentage of light's, from how far it falls short of light (1 − v/c). Close to
 // light, enough decimals show the first two digits of what is left to 100%: "99.9999999996%",
-// never "100%". Below 1%, two significant digits: "0.000033%". Otherwise up to two decimals.
+// never "100%"; past forty decimals, what is left as a power of ten: "100% − 3.6 × 10⁻⁴⁹⁴⁹%".
+// Below 1%, two significant digits: "0.000033%". Otherwise up to two decimals.
 std::string FormatPercentOfLight(Extended shortfall,
                                  const UserNumberFormat& format = CurrentNumberFormat());
 
@@ -23,17 +24,20 @@ std::string FormatFactor(Extended excess, const UserNumberFormat& format = Curre
 
 // A mass ratio from its natural logarithm: close to one as FormatFactor writes it, then three
 // significant digits up to a million, millions to quadrillions in words ("6.66 trillion"), and
-// beyond that a power of ten ("4.4 × 10^67"), which has room for any ratio.
+// beyond that a power of ten ("4.4 × 10⁶⁷"), which has room for any ratio.
 std::string FormatMassRatio(Extended logRatio,
                             const UserNumberFormat& format = CurrentNumberFormat());
 
 // A positive value with three significant digits and every whole digit ("1.03", "0.0123",
-// "12,345"); below a millionth or from 10^18 on, a power of ten ("1.6 × 10^-11").
+// "12,345"); below a millionth or from 10^18 on, a power of ten ("1.6 × 10⁻¹¹").
 std::string FormatSignificant(Extended value,
                               const UserNumberFormat& format = CurrentNumberFormat());
 
-// The number whose base-ten logarithm is given, as two significant digits times a power of ten:
-// "1.2 × 10^68", "1 × 10^-9".
+// The number whose base-ten logarithm is given, as two significant digits times a power of ten,
+// its exponent in superscript: "1.2 × 10⁶⁸", "1 × 10⁻⁹". A logarithm beyond what any number of the
+// extended format has is written "∞" or "0".
+//
+// Every function here writes "NaN" for a value that is not a number, and "∞" where it is infinite.
 std::string FormatPowerOfTen(Extended log10Value,
                              const UserNumberFormat& format = CurrentNumberFormat());
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace farstride {
@@ -34,7 +35,7 @@ TEST(FormatPercentOfLight, KeepsWhatIsLeftToLightInSight) {
         {"three_quarters", 0.2483536747918137_x, "75.16%"},
         {"one_percent", 0.99_x, "1%"},
         {"slow_two_digits", 1 - 3.3e-7_x, "0.000033%"},
-        {"slower_than_a_millionth_of_a_percent", 1 - 3.3e-10_x, "3.3 \u00D7 10^-8%"},
+        {"slower_than_a_millionth_of_a_percent", 1 - 3.3e-10_x, "3.3 \u00D7 10\u207B\u2078%"},
         {"close_to_light_at_the_far_end", 4.7e-35_x, "99.9999999999999999999999999999999953%"},
     };
     for (const Case& c : cases) {
@@ -66,7 +67,7 @@ TEST(FormatFactor, ShowsTheFirstDigitsOfWhatExceedsOne) {
         {"centre_of_the_galaxy", 13418.8_x, "13,420"},
         {"andromeda", 1290369.4_x, "1,290,370"},
         {"nothing", 0, "1"},
-        {"beyond_plain_decimals", 1e-30_x, "1 + 1 \u00D7 10^-30"},
+        {"beyond_plain_decimals", 1e-30_x, "1 + 1 \u00D7 10\u207B\u00B3\u2070"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,9 +84,9 @@ TEST(FormatMassRatio, FromOneToBeyondWhatTheExtendedFormatHolds) {
         {"just_under_a_million", Log(999400.0_x), "999,400"},
         {"andromeda", Log(6.66022e12_x), "6.66 trillion"},
         {"just_under_a_quintillion", Log(9.9e17_x), "990 quadrillion"},
-        {"a_hundred_billion_light_years", 157.9_x, "3.8 \u00D7 10^68"},
+        {"a_hundred_billion_light_years", 157.9_x, "3.8 \u00D7 10\u2076\u2078"},
         // e^20000 is far beyond the largest extended number, near e^11356.
-        {"beyond_long_double", 20000, "7.8 \u00D7 10^8685"},
+        {"beyond_long_double", 20000, "7.8 \u00D7 10\u2078\u2076\u2078\u2075"},
         {"none", 0, "1"},
     };
     for (const Case& c : cases) {
@@ -102,8 +103,8 @@ TEST(FormatSignificant, ThreeDigitsAndEveryWholeDigit) {
         {"whole_digits_kept", 12345.6_x, "12,346"},
         {"rounds_up_to_a_thousand", 999.6_x, "1,000"},
         {"a_millionth", 1e-6_x, "0.000001"},
-        {"below_a_millionth", 1.6e-11_x, "1.6 \u00D7 10^-11"},
-        {"from_ten_to_the_eighteen", 2.5e18_x, "2.5 \u00D7 10^18"},
+        {"below_a_millionth", 1.6e-11_x, "1.6 \u00D7 10\u207B\u00B9\u00B9"},
+        {"from_ten_to_the_eighteen", 2.5e18_x, "2.5 \u00D7 10\u00B9\u2078"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,9 +114,48 @@ TEST(FormatSignificant, ThreeDigitsAndEveryWholeDigit) {
 }
 
 TEST(FormatPowerOfTen, TwoDigitsCarried) {
-    EXPECT_EQ(FormatPowerOfTen(68.0_x, EnUs), "1 \u00D7 10^68");
-    EXPECT_EQ(FormatPowerOfTen(Log10(9.96e20_x), EnUs), "1 \u00D7 10^21");
-    EXPECT_EQ(FormatPowerOfTen(Log10(1.26e-9_x), DeDe), "1,3 \u00D7 10^-9");
+    EXPECT_EQ(FormatPowerOfTen(68.0_x, EnUs), "1 \u00D7 10\u2076\u2078");
+    EXPECT_EQ(FormatPowerOfTen(Log10(9.96e20_x), EnUs), "1 \u00D7 10\u00B2\u00B9");
+    EXPECT_EQ(FormatPowerOfTen(Log10(1.26e-9_x), DeDe), "1,3 \u00D7 10\u207B\u2079");
+}
+
+// No caller passes these today; each must still give a short, true text, never undefined
+// behaviour (the sanitizer stage runs this).
+TEST(AccelerationTexts, AnyArgumentGivesASoundText) {
+    const Extended infinity = std::numeric_limits<Extended>::infinity();
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended least = std::numeric_limits<Extended>::denorm_min();
+    const Extended most = std::numeric_limits<Extended>::max();
+    const struct {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"percent_nan", FormatPercentOfLight(nan, EnUs), "NaN"},
+        {"percent_least_shortfall", FormatPercentOfLight(least, EnUs),
+         "100% \u2212 3.6 \u00D7 10\u207B\u2074\u2079\u2074\u2079%"},
+        {"percent_far_below_light", FormatPercentOfLight(infinity, EnUs), "0%"},
+        {"factor_nan", FormatFactor(nan, EnUs), "NaN"},
+        {"factor_least", FormatFactor(least, EnUs),
+         "1 + 3.6 \u00D7 10\u207B\u2074\u2079\u2075\u00B9"},
+        {"factor_most", FormatFactor(most, EnUs), "1.2 \u00D7 10\u2074\u2079\u00B3\u00B2"},
+        {"factor_infinite", FormatFactor(infinity, EnUs), "\u221E"},
+        {"ratio_nan", FormatMassRatio(nan, EnUs), "NaN"},
+        {"ratio_infinite", FormatMassRatio(infinity, EnUs), "\u221E"},
+        {"ratio_most", FormatMassRatio(most, EnUs), "\u221E"},
+        {"power_nan", FormatPowerOfTen(nan, EnUs), "NaN"},
+        {"power_infinite", FormatPowerOfTen(infinity, EnUs), "\u221E"},
+        {"power_of_nothing", FormatPowerOfTen(-infinity, EnUs), "0"},
+        {"power_beyond_a_long_long", FormatPowerOfTen(1e19_x, EnUs), "\u221E"},
+        {"power_below_a_long_long", FormatPowerOfTen(-1e19_x, EnUs), "0"},
+        {"significant_nan", FormatSignificant(nan, EnUs), "NaN"},
+        {"significant_most", FormatSignificant(most, EnUs),
+         "1.2 \u00D7 10\u2074\u2079\u00B3\u00B2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, c.expected);
+    }
 }
 
 } // namespace

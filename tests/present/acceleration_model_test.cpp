@@ -247,7 +247,7 @@ TEST(AccelerationModel, SolvesForTheAccelerationThatKeepsToTheCrewsTime) {
         {"alpha_centauri_in_a_year", AlphaCentauri, FlightPlan::BrakeAtHalfway, false, "1", &DeDe,
          "6,51 g"},
         {"moon_in_a_century", Moon, FlightPlan::AccelerateAllTheWay, false, "100", &EnUs,
-         "7.9 \u00D7 10^-12 g"},
+         "7.9 \u00D7 10\u207B\u00B9\u00B2 g"},
         {"moon_in_a_second", Moon, FlightPlan::BrakeAtHalfway, false, "0.00000003", &EnUs,
          "Not even 1,000,000 g is enough"},
         {"moon_in_a_second_in_french", Moon, FlightPlan::BrakeAtHalfway, false, "0,00000003", &FrFr,

@@ -131,13 +131,25 @@ std::optional<Interval> Rounded(const QString& text) {
     return Interval{*value - half, *value + half};
 }
 
-// "m.m × 10^e": the mantissa is rounded to tenths.
+// An exponent written in superscript digits, such as "⁻¹¹".
+int SuperscriptValue(const QString& digits) {
+    static const QString Superscripts =
+        u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"_s;
+    int value = 0;
+    for (const QChar digit : digits)
+        if (digit != u'\u207B')
+            value = 10 * value + static_cast<int>(Superscripts.indexOf(digit));
+    return digits.startsWith(u'\u207B') ? -value : value;
+}
+
+// "m.m × 10ᵉ": the mantissa is rounded to tenths.
 std::optional<Interval> PowerOfTen(const QString& text) {
-    static const QRegularExpression form(u"^(\\d+(?:\\.\\d)?) \u00D7 10\\^(-?\\d+)$"_s);
+    static const QRegularExpression form(
+        u"^(\\d+(?:\\.\\d)?) \u00D7 10(\u207B?[\u2070\u00B9\u00B2\u00B3\u2074-\u2079]+)$"_s);
     const auto match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const Extended scale = Pow(10, match.captured(2).toInt());
+    const Extended scale = Pow(10, SuperscriptValue(match.captured(2)));
     const Extended mantissa = *Number(match.captured(1));
     return Interval{(mantissa - 0.05_x) * scale, (mantissa + 0.05_x) * scale};
 }
@@ -174,9 +186,9 @@ std::optional<Interval> Duration(const QString& text) {
     const Extended Day = 1.0_x / 366; // the calendar of the duration texts
     const QString units = match.captured(4);
     const Extended sizes[][3] = {{1, 1.0_x / 12, Day},
-                                    {1.0_x / 12, Day, Day / 24},
-                                    {Day, Day / 24, Day / 1440},
-                                    {Day / 24, Day / 1440, Day / 86400}};
+                                 {1.0_x / 12, Day, Day / 24},
+                                 {Day, Day / 24, Day / 1440},
+                                 {Day / 24, Day / 1440, Day / 86400}};
     const int row = units == u"Y:M:D"_s ? 0 : units == u"M:D:H"_s ? 1 : units == u"D:H:M"_s ? 2 : 3;
     Extended value = 0;
     for (int unit = 0; unit < 3; ++unit)
@@ -195,9 +207,9 @@ std::optional<Interval> Time(const QString& text) {
 
 std::optional<Interval> Large(const QString& text) {
     const QList<std::pair<QString, Extended>> words{{u" million"_s, 1e6_x},
-                                                       {u" billion"_s, 1e9_x},
-                                                       {u" trillion"_s, 1e12_x},
-                                                       {u" quadrillion"_s, 1e15_x}};
+                                                    {u" billion"_s, 1e9_x},
+                                                    {u" trillion"_s, 1e12_x},
+                                                    {u" quadrillion"_s, 1e15_x}};
     for (const auto& [word, scale] : words) {
         if (text.endsWith(word)) {
             const auto interval = Rounded(text.chopped(word.size()));
@@ -266,8 +278,8 @@ QStringList Disagreements(const ReferenceRow& row) {
     if (speed.startsWith(u"99."_s)) {
         const QString digits = speed.mid(3);
         const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
-        expect(u"lblPeakSpeed"_s, Abs(Complement(digits) - shortfall) <=
-                                      half * (1 + 1e-9_x) + 1e-12_x * shortfall);
+        expect(u"lblPeakSpeed"_s,
+               Abs(Complement(digits) - shortfall) <= half * (1 + 1e-9_x) + 1e-12_x * shortfall);
     } else {
         const auto percentage = speed.contains(u'\u00D7') ? PowerOfTen(speed) : Rounded(speed);
         expect(u"lblPeakSpeed"_s, Holds(percentage, 100 - shortfall));
