@@ -67,3 +67,12 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT
 
 # The root holds the architecture's own C library and loader, which qemu takes as the system's.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu} -L ${FARSTRIDE_FOREIGN_ROOT})
+
+# Qt's packages for the architecture take moc, uic and rcc from this machine's Qt of the same
+# version (qt6-base-dev-tools): the architecture's own tools cannot run here.
+execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
+    OUTPUT_VARIABLE build_triplet OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(QT_HOST_PATH /usr CACHE PATH "Where this machine's Qt, whose tools the build runs, lies")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_triplet}/cmake CACHE PATH "Its CMake packages")
+# The Debian package is for the architecture, not for this machine.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${FARSTRIDE_DEBIAN_ARCH})

@@ -23,7 +23,7 @@ deb=$(find "$out" -maxdepth 1 -name 'farstride_*.deb' | head -1)
 echo "built $(basename "$deb")"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libc6 libmpfr6 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
