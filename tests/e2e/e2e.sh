@@ -180,7 +180,8 @@ while read -r locale decimal grouping; do
     echo "-- $locale"
     start_past_splash "$locale"
     "$figures" "$decimal" "$grouping" || fail "figures under $locale"
-    wmctrl -i -c "$(shown_window "Do It Yourself")"
+    diy=$(shown_window "Do It Yourself")
+    wmctrl -i -c "$diy"
     wait_for '[ -z "$(window_named "Do It Yourself")" ]'
     close_answering_yes
 done <<'LOCALES'

@@ -118,11 +118,13 @@ while read -r locale decimal grouping crew_times; do
     past_splash
     [ "$locale" != en_US.UTF-8 ] || import -window root "$out/foreign-main-window.png"
     "$figures" "$decimal" "$grouping" || fail "figures under $locale"
-    wmctrl -i -c "$(shown_window "Do It Yourself")"
+    diy=$(shown_window "Do It Yourself")
+    wmctrl -i -c "$diy"
     wait_for '[ -z "$(window_named "Do It Yourself")" ]'
     if [ "$crew_times" = yes ]; then
         "$acceleration" "$decimal" "$grouping" || fail "the acceleration window under $locale"
-        wmctrl -i -c "$(shown_window "Constant acceleration")"
+        acceleration_window=$(shown_window "Constant acceleration")
+        wmctrl -i -c "$acceleration_window"
         wait_for '[ -z "$(window_named "Constant acceleration")" ]'
     fi
     close_answering_yes
