@@ -8,13 +8,12 @@
 // number format, then the typed acceleration, distance and crew's time separated by 0xFF bytes.
 #include "core/constant_acceleration.h"
 #include "core/extended.h"
+#include "expect.h"
 #include "format/parse_number.h"
 #include "present/acceleration_model.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +21,6 @@
 namespace {
 
 using namespace farstride;
-
-void Expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", what);
-        std::abort();
-    }
-}
 
 const UserNumberFormat Formats[] = {UserNumberFormat::FromSymbols(".", ","),
                                     UserNumberFormat::FromSymbols(",", ".")};

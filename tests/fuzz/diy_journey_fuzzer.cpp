@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/diy_journey.h"
 #include "core/extended.h"
+#include "expect.h"
 #include "format/diy_journey_text.h"
 #include "format/parse_number.h"
 #include "format/unit_words.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -30,13 +29,6 @@
 namespace {
 
 using namespace farstride;
-
-void Expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The formats the window can read typed numbers in: a point or a comma for decimals.
 const UserNumberFormat Formats[] = {
@@ -373,8 +365,7 @@ int DecimalsOf(LengthDecimals decimals) {
 
 void CheckFast(const Journey& journey, const FastFigures& fast, const DiyJourneyTexts& texts) {
     const FastJourneyTexts& passengers = *texts.Fast;
-    const bool inWholeYears =
-        Abs(static_cast<Extended>(fast.Years) - fast.PassengerYears) > 10.0_x;
+    const bool inWholeYears = Abs(static_cast<Extended>(fast.Years) - fast.PassengerYears) > 10.0_x;
     CheckTime(texts.JourneyTime, fast.Years, inWholeYears, journey.format);
     CheckTime(passengers.PassengerTime, fast.PassengerYears, inWholeYears, journey.format);
     CheckGenerations(passengers.PassengerGenerations, fast.PassengerGenerations, journey.format);
@@ -385,8 +376,8 @@ void CheckFast(const Journey& journey, const FastFigures& fast, const DiyJourney
     ExpectReadsBack(speed, static_cast<Extended>(fast.RoundedSpeed), 0, journey.format,
                     "the speed");
     const Extended perHour = journey.speedUnit == DistanceUnit::Miles
-                                    ? LightSpeedKmPerHour * KmToMiles
-                                    : LightSpeedKmPerHour;
+                                 ? LightSpeedKmPerHour * KmToMiles
+                                 : LightSpeedKmPerHour;
     Expect(Abs(fast.RoundedSpeed - Fraction(journey) * perHour) <=
                0.5_x + Fraction(journey) * perHour * 1e-15_x,
            "the speed is not the percentage of light's");
