@@ -12,7 +12,8 @@ namespace farstride {
 // One g, the standard acceleration of gravity, in metres per second squared.
 inline FARSTRIDE_EXTENDED_CONSTEXPR Extended StandardGravity = 9.80665_x;
 
-// The highest acceleration and the longest distance a journey may have.
+// The lowest and the highest acceleration and the longest distance a journey may have.
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended LeastAccelerationG = 1e-6_x;
 inline FARSTRIDE_EXTENDED_CONSTEXPR Extended MostAccelerationG = 1e6_x;
 inline FARSTRIDE_EXTENDED_CONSTEXPR Extended FarthestLightYears = 1e11_x;
 
@@ -43,6 +44,10 @@ struct AcceleratedJourney {
 // fly-past plan one leg; a round trip makes the journey twice over.
 AcceleratedJourney AccelerateOver(Extended accelerationG, Extended distanceLightYears,
                                   FlightPlan plan, bool roundTrip);
+
+// An acceleration beyond what any crew's time and distance that a double holds can ask for: the
+// shortest such time over the longest distance needs some 6 × 10³²⁶ g.
+inline FARSTRIDE_EXTENDED_CONSTEXPR Extended AnyJourneysAccelerationG = 1e400_x;
 
 // The acceleration in g at which the crew's time of the journey is the time given (both
 // arguments greater than zero), or nothing when even `mostG` does not make it that short.

@@ -2,9 +2,13 @@
 // The figures of a journey at constant acceleration as text.
 #include "acceleration_text.h"
 
+#include "duration_text.h"
 #include "number_text.h"
 #include "utf8.h"
 
+#include "core/constants.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -21,7 +25,10 @@ constexpr int MostPercentDecimals = 40;
 // holds (whose exponents stay within ±4,951): written as infinite, or as zero.
 FARSTRIDE_EXTENDED_CONSTEXPR Extended LargestExponent = 1e15_x;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainFrom = 1e-6_x;
+// From 10^18 on, a number is written as a power of ten.
+constexpr int PowerOfTenExponent = 18;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainBelow = 1e18_x;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended YearsPerSecond = 1.0_x / (HoursPerYear * SecondsPerHour);
 
 std::string WithoutTrailingZeros(std::string digits) {
     while (!digits.empty() && digits.back() == '0')
@@ -82,6 +89,33 @@ std::string Superscript(long long exponent) {
     return text;
 }
 
+// A finite value from 1 on to three significant digits (a half away from zero): every whole
+// digit below a million ("13,400"), millions to quadrillions in words ("1.29 million"), and a
+// power of ten from 10^18 on.
+std::string ThreeSignificantWithWords(Extended value, const UserNumberFormat& format) {
+    constexpr int Significant = 3;
+    int exponent = TenExponent(value);
+    auto digits = LlRound(value / Pow(10.0_x, exponent - (Significant - 1)));
+    if (digits >= 1000) {
+        digits /= 10;
+        ++exponent;
+    }
+    constexpr int WordsFrom = 6;
+    if (exponent >= PowerOfTenExponent)
+        return FormatPowerOfTen(Log10(value), format);
+    const int thousandsPower = exponent >= WordsFrom ? exponent / 3 : 0;
+    const std::string shown = std::to_string(digits);
+    const auto wholeDigits = static_cast<std::size_t>(exponent - 3 * thousandsPower + 1);
+    const std::size_t kept = std::min(wholeDigits, shown.size());
+    const auto whole = static_cast<Extended>(
+        std::stoll(shown.substr(0, kept) + std::string(wholeDigits - kept, '0')));
+    const std::string text =
+        Joined(FormatNumber(NumberPattern::Whole, whole, format), shown.substr(kept), format);
+    if (thousandsPower == 0)
+        return text;
+    return text + " " + std::string(LargeNumberWord(thousandsPower));
+}
+
 // 10^width − count for a count from 0 to 100, as `width` digits (width at least 2).
 std::string ComplementDigits(long long count, int width) {
     if (width == 2)
@@ -91,6 +125,16 @@ std::string ComplementDigits(long long count, int width) {
 }
 
 } // namespace
+
+std::string FormatJourneyTime(Extended years, const UserNumberFormat& format) {
+    if (IsNan(years))
+        return "NaN";
+    if (years < YearsPerSecond)
+        return "less than a second";
+    if (years < SingleTimeDurationLimitYears)
+        return FormatDuration(static_cast<double>(years), format);
+    return FormatNumber(NumberPattern::UpToOneDecimal, years, format) + " years";
+}
 
 std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& format) {
     if (IsNan(shortfall))
@@ -123,7 +167,9 @@ std::string FormatFactor(Extended excess, const UserNumberFormat& format) {
         return "1";
     if (excess < 0.01_x)
         return CloseToOne(excess, format);
-    return FormatSignificant(1.0_x + excess, format);
+    if (!IsFinite(excess))
+        return "\u221E";
+    return ThreeSignificantWithWords(1.0_x + excess, format);
 }
 
 std::string FormatMassRatio(Extended logRatio, const UserNumberFormat& format) {
@@ -134,10 +180,9 @@ std::string FormatMassRatio(Extended logRatio, const UserNumberFormat& format) {
     if (Expm1(logRatio) < 0.01_x)
         return CloseToOne(Expm1(logRatio), format);
     const Extended log10Ratio = logRatio / Ln10;
-    if (log10Ratio < 6)
-        return FormatSignificant(Exp(logRatio), format);
-    if (log10Ratio < 18)
-        return FormatLargeNumber(static_cast<double>(Exp(logRatio)), format);
+    // The ratio itself overflows long before its logarithm does.
+    if (log10Ratio < PowerOfTenExponent)
+        return ThreeSignificantWithWords(Exp(logRatio), format);
     return FormatPowerOfTen(log10Ratio, format);
 }
 

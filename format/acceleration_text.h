@@ -10,6 +10,12 @@
 
 namespace farstride {
 
+// A journey's time on its own terms: below ten years a duration as FormatDuration writes it
+// ("5 :   5 :   4  Y:M:D"), from ten years on years to one decimal ("28.6 years",
+// "2,500,002.3 years"), and below a second "less than a second".
+std::string FormatJourneyTime(Extended years,
+                              const UserNumberFormat& format = CurrentNumberFormat());
+
 // A speed as a percentage of light's, from how far it falls short of light (1 − v/c). Close to
 // light, enough decimals show the first two digits of what is left to 100%: "99.9999999996%",
 // never "100%"; past forty decimals, what is left as a power of ten: "100% − 3.6 × 10⁻⁴⁹⁴⁹%".
@@ -18,13 +24,12 @@ std::string FormatPercentOfLight(Extended shortfall,
                                  const UserNumberFormat& format = CurrentNumberFormat());
 
 // A factor of one and a bit, from the bit: below 0.01 enough decimals show its first two digits
-// ("1.000000000000055"), otherwise three significant digits and every whole digit ("2.03",
-// "1,290,404").
+// ("1.000000000000055"), otherwise three significant digits, with a word from a million on and a
+// power of ten from 10^18 on ("2.03", "13,400", "1.29 million", "5.2 × 10²²").
 std::string FormatFactor(Extended excess, const UserNumberFormat& format = CurrentNumberFormat());
 
-// A mass ratio from its natural logarithm: close to one as FormatFactor writes it, then three
-// significant digits up to a million, millions to quadrillions in words ("6.66 trillion"), and
-// beyond that a power of ten ("4.4 × 10⁶⁷"), which has room for any ratio.
+// A mass ratio from its natural logarithm, as FormatFactor writes a factor ("35.5",
+// "6.66 trillion", "52 quadrillion"); its power of ten ("4.4 × 10⁶⁷") has room for any ratio.
 std::string FormatMassRatio(Extended logRatio,
                             const UserNumberFormat& format = CurrentNumberFormat());
 

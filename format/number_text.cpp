@@ -185,17 +185,22 @@ std::string FormatInteger(std::int32_t value) {
     return std::to_string(value);
 }
 
+std::string_view LargeNumberWord(int thousandsPower) {
+    static constexpr std::string_view Words[] = {"million", "billion", "trillion", "quadrillion"};
+    return Words[std::clamp(thousandsPower, 2, 5) - 2];
+}
+
 std::string FormatLargeNumber(double value, const UserNumberFormat& format) {
     struct Scale {
         double Limit;
         Extended Divisor;
-        std::string_view Word;
+        int ThousandsPower;
     };
     static FARSTRIDE_EXTENDED_CONSTEXPR Scale Scales[] = {
-        {1e15, 1e12_x, " quadrillion"},
-        {1e12, 1e9_x, " trillion"},
-        {1e9, 1e6_x, " billion"},
-        {1e6, 1e3_x, " million"},
+        {1e15, 1e12_x, 5},
+        {1e12, 1e9_x, 4},
+        {1e9, 1e6_x, 3},
+        {1e6, 1e3_x, 2},
     };
     if (!std::isfinite(value))
         return FormatNumber(NumberPattern::Whole, value, format);
@@ -205,7 +210,8 @@ std::string FormatLargeNumber(double value, const UserNumberFormat& format) {
             const auto hundredths = static_cast<double>(thousandths / 10.0_x);
             // Rounded without a 64-bit detour: beyond 2^53 a double is already whole.
             const auto units = static_cast<double>(RoundHalfEven(hundredths) / 100.0_x);
-            return FormatGeneral(units, format) + std::string(scale.Word);
+            return FormatGeneral(units, format) + " " +
+                   std::string(LargeNumberWord(scale.ThousandsPower));
         }
     }
     return FormatNumber(NumberPattern::Whole, value, format);

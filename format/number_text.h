@@ -38,6 +38,9 @@ std::string FormatGeneral(double value, const UserNumberFormat& format = Current
 // Plain decimal digits.
 std::string FormatInteger(std::int32_t value);
 
+// The word for a thousand to the power given, from a million (2) to a quadrillion (5).
+std::string_view LargeNumberWord(int thousandsPower);
+
 // From a million on, the value in millions, billions, trillions or quadrillions, rounded to
 // hundredths (halves to even): "9.46 trillion". Below a million, FormatNumber's whole pattern.
 std::string FormatLargeNumber(double value, const UserNumberFormat& format = CurrentNumberFormat());

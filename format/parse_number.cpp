@@ -2,6 +2,7 @@
 // Reading typed numbers.
 #include "parse_number.h"
 
+#include "blank.h"
 #include "utf8.h"
 
 #include <cerrno>
@@ -14,18 +15,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string_view TakeDigits(std::string_view& text) {
@@ -86,7 +75,8 @@ bool FitsADouble(Extended value) {
 
 // The number a text denotes, however large (infinite beyond extended precision), or nothing when
 // the text is not a number.
-std::optional<Extended> ReadNumber(std::string_view text, const UserNumberFormat& format) {
+std::optional<Extended> ReadNumber(std::string_view typed, const UserNumberFormat& format) {
+    const std::string_view text = TrimBlanks(typed);
     const std::string decimal = utf8::Encode(format.DecimalChar);
     if (format.ThousandsChar && *format.ThousandsChar != format.DecimalChar &&
         text.find(utf8::Encode(*format.ThousandsChar)) != std::string_view::npos)
@@ -99,7 +89,7 @@ std::optional<Extended> ReadNumber(std::string_view text, const UserNumberFormat
         replaced =
             std::string(text.substr(0, at)) + '.' + std::string(text.substr(at + decimal.size()));
 
-    const auto canonical = Canonical(Trimmed(replaced));
+    const auto canonical = Canonical(replaced);
     if (!canonical)
         return std::nullopt;
     // The canonical form is always a number.
@@ -113,6 +103,22 @@ std::optional<Extended> ParseNumber(std::string_view text, const UserNumberForma
     if (!value || !FitsADouble(*value))
         return std::nullopt;
     return value;
+}
+
+bool ReadsWithOtherDecimalSymbol(std::string_view text, const UserNumberFormat& format) {
+    const std::string decimal = utf8::Encode(format.DecimalChar);
+    if (text.find(decimal) != std::string_view::npos)
+        return false;
+    for (const char other : {'.', ','}) {
+        const std::size_t at = text.find(other);
+        if (at == std::string_view::npos || text.find(other, at + 1) != std::string_view::npos)
+            continue;
+        const std::string mended =
+            std::string(text.substr(0, at)) + decimal + std::string(text.substr(at + 1));
+        if (ReadNumber(mended, format))
+            return true;
+    }
+    return false;
 }
 
 bool IsNumberBeyondDouble(std::string_view text, const UserNumberFormat& format) {

@@ -11,7 +11,7 @@
 namespace farstride {
 
 // The value of a typed decimal number, rounded to extended precision, or nothing when the text is
-// not one. Grouping characters are refused, surrounding spaces and control characters ignored.
+// not one. Grouping characters are refused, blanks around the number ignored.
 // Words for infinity or not-a-number and values beyond the range of a double are refused too, so
 // that every number read can be stored and computed with.
 std::optional<Extended> ParseNumber(std::string_view text,
@@ -21,5 +21,10 @@ std::optional<Extended> ParseNumber(std::string_view text,
 // a double, so that the user can be told it is too large rather than no number.
 bool IsNumberBeyondDouble(std::string_view text,
                           const UserNumberFormat& format = CurrentNumberFormat());
+
+// Whether a text that ParseNumber refuses would be a number with its one point or comma read as
+// the format's decimal symbol: "1,5" where the point is that symbol, "1.5" where the comma is.
+bool ReadsWithOtherDecimalSymbol(std::string_view text,
+                                 const UserNumberFormat& format = CurrentNumberFormat());
 
 } // namespace farstride

@@ -2,6 +2,8 @@
 // UTF-8 encoding and strict decoding.
 #include "utf8.h"
 
+#include <algorithm>
+
 namespace farstride::utf8 {
 
 void Append(std::string& text, char32_t c) {
@@ -31,38 +33,60 @@ std::string Encode(char32_t character) {
     return text;
 }
 
+std::optional<Character> DecodeFirst(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        length = 1, c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length)
+        return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not characters.
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    return Character{c, length};
+}
+
+std::optional<Character> DecodeLast(std::string_view text) {
+    // A character's lead byte is the last byte before it that is not a continuation byte.
+    for (std::size_t size = 1; size <= std::min<std::size_t>(4, text.size()); ++size) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - size]);
+        if ((byte & 0xC0) != 0x80) {
+            const auto character = DecodeFirst(text.substr(text.size() - size));
+            if (character && character->Size == size)
+                return character;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::u32string> Decode(std::string_view text) {
     std::u32string result;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        char32_t smallest = 0;
-        if (lead < 0x80) {
-            length = 1, c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, c = lead & 0x1F, smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, c = lead & 0x0F, smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, c = lead & 0x07, smallest = 0x10000;
-        } else {
+    while (!text.empty()) {
+        const auto character = DecodeFirst(text);
+        if (!character)
             return std::nullopt;
-        }
-        if (text.size() - i < static_cast<std::size_t>(length))
-            return std::nullopt;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not characters.
-        if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
-        result.push_back(c);
-        i += static_cast<std::size_t>(length);
+        result.push_back(character->Value);
+        text.remove_prefix(character->Size);
     }
     return result;
 }

@@ -6,9 +6,11 @@
 #include "core/constants.h"
 #include "core/destinations.h"
 #include "format/acceleration_text.h"
+#include "format/blank.h"
 #include "format/duration_text.h"
 #include "format/number_text.h"
 #include "format/parse_number.h"
+#include "number_hints.h"
 
 #include <optional>
 
@@ -17,11 +19,26 @@ namespace {
 
 constexpr std::string_view OtherDistanceText = "Other distance";
 
-// How a typed number is checked: what it is called in a refusal, and its limits as written there.
+// In the order of AccelerationField.
+constexpr std::string_view Nouns[] = {"acceleration", "distance", "crew's time"};
+
+std::string The(AccelerationField field) {
+    return "The " + std::string(Nouns[static_cast<int>(field)]);
+}
+
+// A limit of a typed number, and how a refusal writes it ("1,000,000 g"); no text, no limit.
+struct Limit {
+    Extended Value = 0;
+    std::string Text;
+};
+
+// How a typed number is checked, once `Scale` has converted it to the unit its limits are in.
 struct Field {
-    std::string_view Noun;
+    AccelerationField Which;
     std::string_view AboveZero; // "greater than 0 g"
-    std::string_view AtMost;    // "1,000,000 g" as the format writes it; empty: no upper limit
+    Extended Scale = 1;
+    Limit Least;
+    Limit Most;
 };
 
 // A typed number, or why it is refused.
@@ -31,39 +48,48 @@ struct Reading {
 };
 
 bool IsBlank(std::string_view typed) {
-    return typed.find_first_not_of(" \t") == std::string_view::npos;
+    return TrimBlanks(typed).empty();
 }
 
 bool IsNegative(std::string_view typed) {
-    const std::size_t first = typed.find_first_not_of(" \t");
-    return first != std::string_view::npos && typed[first] == '-';
+    return TrimBlanks(typed).starts_with('-');
 }
 
-// `most` is compared with the value converted by `scale`, in the unit the limit is written in.
-Reading Read(std::string_view typed, const Field& field, Extended scale, Extended most,
-             const UserNumberFormat& format) {
-    const std::string the = "The " + std::string(field.Noun);
-    const std::string atMost = the + " must be at most " + std::string(field.AtMost) + ".";
+std::string NotANumber(const std::string& the, std::string_view typed,
+                       const UserNumberFormat& format) {
+    if (ReadsWithOtherDecimalSymbol(typed, format))
+        return the + " is not a number. " + DecimalSymbolHint(format);
+    return the + " is not a number.";
+}
+
+Reading Read(std::string_view typed, const Field& field, const UserNumberFormat& format) {
+    const std::string the = The(field.Which);
+    const std::string aboveZero = the + " must be " + std::string(field.AboveZero) + ".";
+    const std::string atMost = the + " must be at most " + field.Most.Text + ".";
     const std::optional<Extended> number = ParseNumber(typed, format);
     if (!number) {
         if (IsBlank(typed))
-            return {std::nullopt, "Type the " + std::string(field.Noun) + "."};
+            return {std::nullopt,
+                    "Type the " + std::string(Nouns[static_cast<int>(field.Which)]) + "."};
         if (IsNumberBeyondDouble(typed, format)) {
             if (IsNegative(typed))
-                return {std::nullopt, the + " must be " + std::string(field.AboveZero) + "."};
-            if (!field.AtMost.empty())
+                return {std::nullopt, aboveZero};
+            if (!field.Most.Text.empty())
                 return {std::nullopt, atMost};
             return {std::nullopt, the + " is too large."};
         }
-        return {std::nullopt, the + " is not a number."};
+        return {std::nullopt, NotANumber(the, typed, format)};
     }
     // Zero as the figures are stored: a number too small for a double counts as none, as in the
     // do-it-yourself window.
     if (!(static_cast<double>(*number) > 0))
-        return {std::nullopt, the + " must be " + std::string(field.AboveZero) + "."};
-    if (!field.AtMost.empty() && *number * scale > most)
+        return {std::nullopt, aboveZero};
+    const Extended value = *number * field.Scale;
+    if (!field.Least.Text.empty() && value < field.Least.Value)
+        return {std::nullopt, the + " must be at least " + field.Least.Text + "."};
+    if (!field.Most.Text.empty() && value > field.Most.Value)
         return {std::nullopt, atMost};
-    return {*number * scale, {}};
+    return {value, {}};
 }
 
 Extended LightYearsPer(JourneyUnit unit) {
@@ -85,20 +111,22 @@ Reading DistanceOf(const AccelerationState& state, const UserNumberFormat& forma
         return {DestinationLightYears(DestinationKind::SolarSystem, state.Destination), {}};
     if (state.Destination < OtherDistanceEntry())
         return {DestinationLightYears(DestinationKind::OuterSpace, state.Destination - solar), {}};
-    const std::string most =
-        FormatLargeNumber(static_cast<double>(FarthestLightYears), format) + " light years";
-    return Read(state.Distance, {"distance", "greater than 0", most},
-                LightYearsPer(state.DistanceUnit), FarthestLightYears, format);
+    const Limit most = {FarthestLightYears,
+                        FormatLargeNumber(static_cast<double>(FarthestLightYears), format) +
+                            " light years"};
+    return Read(state.Distance,
+                {AccelerationField::Distance,
+                 "greater than 0",
+                 LightYearsPer(state.DistanceUnit),
+                 {},
+                 most},
+                format);
 }
 
 void ShowJourney(const AcceleratedJourney& journey, AccelerationView& view,
                  const UserNumberFormat& format) {
-    const auto earthYears = static_cast<double>(journey.EarthYears);
-    const auto shipYears = static_cast<double>(journey.ShipYears);
-    const TimePairTexts times =
-        FormatTimePair(earthYears, shipYears, JourneyTimePairThresholdYears, format);
-    view.EarthTime = times.Ordinary;
-    view.ShipTime = times.Passenger;
+    view.EarthTime = FormatJourneyTime(journey.EarthYears, format);
+    view.ShipTime = FormatJourneyTime(journey.ShipYears, format);
     view.PeakSpeed = FormatPercentOfLight(journey.PeakSpeedShortfall, format);
     view.PeakFactor = FormatFactor(journey.PeakFactorExcess, format);
     view.EarthGenerations =
@@ -106,6 +134,38 @@ void ShowJourney(const AcceleratedJourney& journey, AccelerationView& view,
     view.ShipGenerations =
         FormatGenerations(journey.ShipYears / YearsPerGeneration, NumberPattern::Whole, format);
     view.Fuel = FormatMassRatio(journey.MassRatioLog, format) + " tonnes";
+}
+
+// The acceleration's limits as the format writes them.
+struct AccelerationLimits {
+    Limit Least;
+    Limit Most;
+};
+
+AccelerationLimits LimitsIn(const UserNumberFormat& format) {
+    return {
+        {LeastAccelerationG, FormatSignificant(LeastAccelerationG, format) + " g"},
+        {MostAccelerationG, FormatNumber(NumberPattern::Whole, MostAccelerationG, format) + " g"}};
+}
+
+// The acceleration that keeps to the crew's time; one outside the window's limits is still given,
+// with the limit it passes.
+std::string NeededAcceleration(Extended shipYears, Extended distance, FlightPlan plan,
+                               bool roundTrip, const AccelerationLimits& limits,
+                               const UserNumberFormat& format) {
+    if (const auto needed = AccelerationForShipYears(shipYears, distance, plan, roundTrip)) {
+        const std::string text = FormatSignificant(*needed, format) + " g";
+        if (*needed < LeastAccelerationG)
+            return text + ", below this window's limit of " + limits.Least.Text;
+        return text;
+    }
+    const auto beyond =
+        AccelerationForShipYears(shipYears, distance, plan, roundTrip, AnyJourneysAccelerationG);
+    if (!beyond)
+        return "Not even " + FormatPowerOfTen(Log10(AnyJourneysAccelerationG), format) +
+               " g is enough";
+    return FormatSignificant(*beyond, format) + " g, beyond this window's limit of " +
+           limits.Most.Text;
 }
 
 } // namespace
@@ -126,36 +186,37 @@ int OtherDistanceEntry() {
 AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumberFormat& format) {
     AccelerationView view;
     view.OtherDistance = state.Destination == OtherDistanceEntry();
+    view.RoundTripOffered = state.Plan == FlightPlan::BrakeAtHalfway;
+    view.RoundTrip = view.RoundTripOffered && state.RoundTrip;
 
-    const std::string mostG = FormatNumber(NumberPattern::Whole, MostAccelerationG, format) + " g";
-    const Reading acceleration =
-        Read(state.Acceleration, {"acceleration", "greater than 0 g", mostG}, 1.0_x,
-             MostAccelerationG, format);
+    const AccelerationLimits limits = LimitsIn(format);
+    const Reading acceleration = Read(
+        state.Acceleration,
+        {AccelerationField::Acceleration, "greater than 0 g", 1.0_x, limits.Least, limits.Most},
+        format);
     const Reading distance = DistanceOf(state, format);
     // The crew's time is a question the user may leave unasked.
     const bool asked = !IsBlank(state.ShipYears);
     const Reading shipYears =
-        asked ? Read(state.ShipYears, {"crew's time", "greater than 0 years", {}}, 1.0_x, 0.0_x,
-                     format)
+        asked ? Read(state.ShipYears,
+                     {AccelerationField::ShipYears, "greater than 0 years", 1.0_x, {}, {}}, format)
               : Reading{};
 
+    if (state.TooLong)
+        view.InputProblem = The(*state.TooLong) + " cannot be longer than " +
+                            std::to_string(MostTypedCharacters) + " characters.";
     for (const Reading* reading : {&acceleration, &distance, &shipYears}) {
-        if (!reading->Problem.empty()) {
+        if (view.InputProblem.empty() && !reading->Problem.empty())
             view.InputProblem = reading->Problem;
-            break;
-        }
     }
 
     if (acceleration.Value && distance.Value)
         ShowJourney(
-            AccelerateOver(*acceleration.Value, *distance.Value, state.Plan, state.RoundTrip), view,
+            AccelerateOver(*acceleration.Value, *distance.Value, state.Plan, view.RoundTrip), view,
             format);
-    if (shipYears.Value && distance.Value) {
-        const std::optional<Extended> needed = AccelerationForShipYears(
-            *shipYears.Value, *distance.Value, state.Plan, state.RoundTrip);
-        view.NeededAcceleration =
-            needed ? FormatSignificant(*needed, format) + " g" : "Not even " + mostG + " is enough";
-    }
+    if (shipYears.Value && distance.Value)
+        view.NeededAcceleration = NeededAcceleration(*shipYears.Value, *distance.Value, state.Plan,
+                                                     view.RoundTrip, limits, format);
     return view;
 }
 

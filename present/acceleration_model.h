@@ -7,6 +7,7 @@
 #include "core/diy_journey.h"
 #include "format/number_format.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ std::vector<std::string_view> AccelerationDestinationTexts();
 // The entry that lets the user type a distance.
 int OtherDistanceEntry();
 
+// The typed fields, in the window's order.
+enum class AccelerationField { Acceleration, Distance, ShipYears };
+
+// The most characters a field takes, its blanks dropped; a longer text, typed or pasted, is
+// refused as a whole.
+inline constexpr int MostTypedCharacters = 40;
+
 // What the window's controls hold. Typed texts are kept as typed, in the user's number format.
 struct AccelerationState {
     std::string Acceleration = "1";
@@ -31,12 +39,19 @@ struct AccelerationState {
     bool RoundTrip = false;
     // «Arrive within this many years of the crew's time»; empty asks nothing.
     std::string ShipYears;
+    // The field whose last change was refused for its length: it kept its text, and the refusal
+    // is told until the next change.
+    std::optional<AccelerationField> TooLong;
 };
 
 // What the window shows. A result that cannot be computed is the empty text.
 struct AccelerationView {
     // The typed distance and its unit are in use.
     bool OtherDistance = false;
+    // A ship that flies past never stops, so it cannot come home the same way: the round trip
+    // is offered under the halfway plan only, and the check shows whether it is flown.
+    bool RoundTripOffered = true;
+    bool RoundTrip = false;
     // Why a field holds no acceptable number; empty when all do.
     std::string InputProblem;
     std::string EarthTime;

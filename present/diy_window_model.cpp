@@ -6,6 +6,7 @@
 #include "format/parse_number.h"
 #include "format/unit_words.h"
 #include "format/utf8.h"
+#include "number_hints.h"
 
 #include <array>
 #include <cstddef>
@@ -52,6 +53,14 @@ std::optional<std::string> PercentRefusal(const PercentChecks& checks, Extended 
     if (!HasAtMostFiveDecimals(text, format.DecimalChar))
         return std::string(checks.DecimalsMessage);
     return std::nullopt;
+}
+
+// A text that is not a number; one that would be with the format's decimal symbol says so.
+std::string NumberRefusal(std::string_view noun, const std::string& text,
+                          const UserNumberFormat& format) {
+    if (ReadsWithOtherDecimalSymbol(text, format))
+        return diy::NumberMessage(noun) + "\r" + DecimalSymbolHint(format);
+    return diy::NumberMessage(noun);
 }
 
 // The checks as typed leave only numbers in the fields; one that no longer reads, after a change
@@ -125,14 +134,13 @@ FieldVerdict CheckField(DiyField field, const std::string& text, bool full,
     const FieldRules& rules = Fields.at(static_cast<std::size_t>(field));
     if (text.empty())
         return {true, std::nullopt, "0"};
-    if (full)
-        return {false, diy::NumberMessage(rules.Noun), std::nullopt};
     const std::optional<Extended> number = ParseNumber(text, format);
+    // A number cut short by the field's length was longer still: too large for the field.
+    const bool tooLarge = IsNumberBeyondDouble(text, format) || (full && number);
+    if (tooLarge)
+        return {false, diy::TooLargeNumberMessage(rules.Noun), std::nullopt};
     if (!number)
-        return {false,
-                IsNumberBeyondDouble(text, format) ? diy::TooLargeNumberMessage(rules.Noun)
-                                                   : diy::NumberMessage(rules.Noun),
-                std::nullopt};
+        return {false, NumberRefusal(rules.Noun, text, format), std::nullopt};
     FieldVerdict verdict;
     // Zero as the calculation holds it: a number too small for a double gives no journey either.
     verdict.ResultsStale = static_cast<double>(*number) == 0;

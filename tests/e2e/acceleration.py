@@ -3,7 +3,7 @@
 """Opens the constant-acceleration window as a user does, by clicking the main window's «1 g»
 button where the program reports it to be, and reads the crew's time through the accessibility
 bus, as a screen reader reads it, for the 1 g ship braking at halfway: Alpha Centauri in about
-three and a half years, the centre of the galaxy in about twenty, Andromeda in 28 to 29; and the
+three and a half years, the centre of the galaxy in 19.8, Andromeda in 28.6; and the
 acceleration that takes the crew to Andromeda in twenty years. Leaves the window open on Andromeda
 for a screenshot.
 
@@ -24,8 +24,8 @@ EARTH_TIME = "Journey time on Earth"
 # on Earth as an English format writes it.
 JOURNEYS = [
     (3, "Alpha Centauri", 3.4, 3.6, None),
-    (6, "Milky Way Centre", 19.5, 20.5, "26,002 years"),
-    (8, "Andromeda Galaxy", 28, 29, "2,500,002 years"),
+    (6, "Milky Way Centre", 19.8, 19.8, "26,001.9 years"),
+    (8, "Andromeda Galaxy", 28.6, 28.6, "2,500,001.9 years"),
 ]
 
 # The calendar of the duration texts: twelve months of 30.5 days.
@@ -35,9 +35,11 @@ UNITS = {"Y:M:D": (1, 1 / 12, 1 / 366), "M:D:H": (1 / 12, 1 / 366, 1 / 8784),
 
 def years(text):
     """The years a time text stands for, or None."""
-    whole = re.fullmatch(r"([\d" + re.escape(figures.GROUPING) + r"]+) years", text)
-    if whole:
-        return float(whole.group(1).replace(figures.GROUPING, ""))
+    counted = re.fullmatch(r"([\d" + re.escape(figures.GROUPING) + r"]+)(?:" +
+                           re.escape(figures.DECIMAL) + r"(\d))? years", text)
+    if counted:
+        return float(counted.group(1).replace(figures.GROUPING, "") + "." +
+                     (counted.group(2) or "0"))
     duration = re.fullmatch(r"(\d+) : +(\d+) : +(\d+)  (Y:M:D|M:D:H|D:H:M|H:M:S)", text)
     if duration:
         sizes = UNITS[duration.group(4)]

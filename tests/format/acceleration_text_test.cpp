@@ -24,6 +24,26 @@ struct Case {
     std::string text;
 };
 
+TEST(FormatJourneyTime, EachTimeOnItsOwnTerms) {
+    const Extended second = 1 / (8766.0_x * 3600);
+    const Case cases[] = {
+        {"crew_to_andromeda_at_100_g", 0.3744_x, "4 : 15 :   0  M:D:H"},
+        {"crew_to_pluto_in_days", 0.05_x, "18 :   7 : 12  D:H:M"},
+        {"just_under_ten_years", 9.999_x, "9 : 11 : 30  Y:M:D"},
+        {"ten_years", 10, "10 years"},
+        {"crew_to_andromeda_at_1g", 28.6034_x, "28.6 years"},
+        {"earth_to_andromeda_at_1g", 2500002.3_x, "2,500,002.3 years"},
+        {"a_second", second, "0 :   0 :   1  H:M:S"},
+        {"under_a_second", second / 2, "less than a second"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatJourneyTime(c.value, EnUs), c.text);
+    }
+    EXPECT_EQ(FormatJourneyTime(28.6034_x, DeDe), "28,6 years");
+    EXPECT_EQ(FormatJourneyTime(std::numeric_limits<Extended>::quiet_NaN(), EnUs), "NaN");
+}
+
 TEST(FormatPercentOfLight, KeepsWhatIsLeftToLightInSight) {
     const Case cases[] = {
         {"four_parts_in_ten_trillion", 4e-12_x, "99.9999999996%"},
@@ -64,8 +84,11 @@ TEST(FormatFactor, ShowsTheFirstDigitsOfWhatExceedsOne) {
         {"a_thousandth", 0.001234_x, "1.0012"},
         {"a_hundredth", 0.01_x, "1.01"},
         {"alpha_centauri", 1.0645915_x, "2.06"},
-        {"centre_of_the_galaxy", 13418.8_x, "13,420"},
-        {"andromeda", 1290369.4_x, "1,290,370"},
+        {"centre_of_the_galaxy", 13418.8_x, "13,400"},
+        {"andromeda", 1290369.4_x, "1.29 million"},
+        {"rounds_up_to_a_million", 999599.0_x, "1 million"},
+        {"tens_of_quadrillions", 5.2e16_x, "52 quadrillion"},
+        {"from_ten_to_the_eighteen", 5.2e22_x, "5.2 \u00D7 10\u00B2\u00B2"},
         {"nothing", 0, "1"},
         {"beyond_plain_decimals", 1e-30_x, "1 + 1 \u00D7 10\u207B\u00B3\u2070"},
     };
@@ -74,6 +97,8 @@ TEST(FormatFactor, ShowsTheFirstDigitsOfWhatExceedsOne) {
         EXPECT_EQ(FormatFactor(c.value, EnUs), c.text);
     }
     EXPECT_EQ(FormatFactor(5.4567e-14_x, DeDe), "1,000000000000055");
+    EXPECT_EQ(FormatFactor(1290369.4_x, FrFr), "1,29 million");
+    EXPECT_EQ(FormatFactor(13418.8_x, FrFr), "13\u202F400");
 }
 
 TEST(FormatMassRatio, FromOneToBeyondWhatTheExtendedFormatHolds) {
@@ -81,7 +106,8 @@ TEST(FormatMassRatio, FromOneToBeyondWhatTheExtendedFormatHolds) {
         {"one_km", 6.6e-7_x, "1.00000066"},
         {"alpha_centauri", Log(35.5387_x), "35.5"},
         {"a_little_over_one", Log(1.0123_x), "1.01"},
-        {"just_under_a_million", Log(999400.0_x), "999,400"},
+        {"just_under_a_million", Log(999400.0_x), "999,000"},
+        {"rounds_up_to_a_billion", Log(999.6e6_x), "1 billion"},
         {"andromeda", Log(6.66022e12_x), "6.66 trillion"},
         {"just_under_a_quintillion", Log(9.9e17_x), "990 quadrillion"},
         {"a_hundred_billion_light_years", 157.9_x, "3.8 \u00D7 10\u2076\u2078"},

@@ -23,6 +23,10 @@ TEST(ParseNumber, ReadsDecimalNumbersInEnglishFormat) {
     ExpectReadings(test::EnUs, {
                                    {" 12 ", 12.0_x},
                                    {"\t7\n", 7.0_x},
+                                   // Blanks that a paste brings: direction marks and overrides,
+                                   // a no-break space, a byte order mark.
+                                   {"\u200F5\u202E", 5.0_x},
+                                   {"\u00A0\uFEFF8\u2029", 8.0_x},
                                    {"+5", 5.0_x},
                                    {"-2.5", -2.5_x},
                                    {"1.5E3", 1500.0_x},
@@ -106,6 +110,30 @@ TEST(ParseNumber, FollowsTheRegionalCharacters) {
     ExpectReadings(test::Arabic,
                    {{"1\u066B5", 1.5_x}, {"1.5", std::nullopt}, {"9,9", std::nullopt}});
     ExpectReadings(test::Ungrouped, {{"1,5", 1.5_x}, {"1,5,5", std::nullopt}});
+}
+
+TEST(ReadsWithOtherDecimalSymbol, TellsANumberWrittenWithTheOtherSymbol) {
+    struct SymbolCase {
+        const UserNumberFormat& format;
+        const char* text;
+        bool other;
+    };
+    for (const auto& c : std::initializer_list<SymbolCase>{
+             {test::EnUs, "1,5", true},
+             {test::EnUs, " -0,25e3 ", true},
+             {test::EnUs, "1,5e400", true},
+             {test::DeDe, "1.5", true},
+             {test::Arabic, "1.5", true},
+             {test::Arabic, "9,9", true},
+             {test::EnUs, "1.5", false},
+             {test::EnUs, "1,5,5", false},
+             {test::EnUs, "1,5.5", false},
+             {test::EnUs, "a,5", false},
+             {test::DeDe, "1,5", false},
+             {test::EnUs, "", false},
+         })
+        EXPECT_EQ(ReadsWithOtherDecimalSymbol(c.text, c.format), c.other)
+            << "text: \"" << c.text << '"';
 }
 
 } // namespace

@@ -71,27 +71,28 @@ AccelerationState Typed(const char* acceleration, const char* distance, JourneyU
 constexpr auto FlyPast = FlightPlan::AccelerateAllTheWay;
 
 TEST(AccelerationModel, WritesTheJourneyAsTheMainWindowWritesItsTimes) {
-    // Times differing by ten years at most are durations, others whole years; generations as
-    // the main window counts them.
+    // Each time on its own terms: a duration below ten years, then years to one decimal;
+    // generations as the main window counts them.
     const JourneyCase cases[] = {
         {"moon_at_1g", At(Moon), &EnUs, "3 : 29 :   0  H:M:S", "3 : 29 :   0  H:M:S", "0.02%",
          "1.000000021", "Just this one", "Just this one", "1.00041 tonnes"},
         {"alpha_centauri_at_1g", At(AlphaCentauri), &EnUs, "5 :   7 : 10  Y:M:D",
          "3 :   5 : 15  Y:M:D", "94.53%", "3.06", "Just this one", "Just this one", "35.5 tonnes"},
         {"alpha_centauri_and_back", At(AlphaCentauri, FlightPlan::BrakeAtHalfway, true), &EnUs,
-         "11 :   2 : 21  Y:M:D", "6 : 11 :   0  Y:M:D", "94.53%", "3.06", "Just this one",
-         "Just this one", "1,263 tonnes"},
-        {"milky_way_centre_at_1g", At(MilkyWayCentre), &EnUs, "26,002 years", "20 years",
-         "99.99999972%", "13,421", "1,040", "Just this one", "720.48 million tonnes"},
-        {"andromeda_at_1g", At(Andromeda), &EnUs, "2,500,002 years", "29 years", "99.99999999997%",
-         "1,290,370", "100,000", "Just this one", "6.66 trillion tonnes"},
+         "11.2 years", "6 : 11 :   0  Y:M:D", "94.53%", "3.06", "Just this one", "Just this one",
+         "1,260 tonnes"},
+        {"milky_way_centre_at_1g", At(MilkyWayCentre), &EnUs, "26,001.9 years", "19.8 years",
+         "99.99999972%", "13,400", "1,040", "Just this one", "720 million tonnes"},
+        {"andromeda_at_1g", At(Andromeda), &EnUs, "2,500,001.9 years", "28.6 years",
+         "99.99999999997%", "1.29 million", "100,000", "Just this one", "6.66 trillion tonnes"},
         {"andromeda_flying_past", At(Andromeda, FlyPast), &EnUs, "2,500,001 years", "15 years",
-         "99.9999999999925%", "2,580,739", "100,000", "Just this one", "5.16 million tonnes"},
-        {"andromeda_in_german", At(Andromeda), &DeDe, "2.500.002 years", "29 years",
-         "99,99999999997%", "1.290.370", "100.000", "Just this one", "6,66 trillion tonnes"},
+         "99.9999999999925%", "2.58 million", "100,000", "Just this one", "5.16 million tonnes"},
+        {"andromeda_in_german", At(Andromeda), &DeDe, "2.500.001,9 years", "28,6 years",
+         "99,99999999997%", "1,29 million", "100.000", "Just this one", "6,66 trillion tonnes"},
         {"farthest_at_most", Typed("1000000", "100000000000", JourneyUnit::LightYears, FlyPast),
-         &EnUs, "100,000,000,000 years", "0 years", "99.9999999999999999999999999999999953%",
-         "103,229,527,555,359,649", "4,000,000,000", "Just this one", "206.46 quadrillion tonnes"},
+         &EnUs, "100,000,000,000 years", "0 : 20 : 21  H:M:S",
+         "99.9999999999999999999999999999999953%", "103 quadrillion", "4,000,000,000",
+         "Just this one", "206 quadrillion tonnes"},
         {"one_km_at_1g", Typed("1", "1", JourneyUnit::Kilometers), &EnUs, "0 :   0 : 20  H:M:S",
          "0 :   0 : 20  H:M:S", "0.000033%", "1.000000000000055", "Just this one", "Just this one",
          "1.00000066 tonnes"},
@@ -120,7 +121,7 @@ TEST(AccelerationModel, OnlyOtherDistanceTakesTheTypedDistance) {
     AccelerationView view = ShowAcceleration(state, EnUs);
     EXPECT_FALSE(view.OtherDistance);
     EXPECT_EQ(view.InputProblem, "");
-    EXPECT_EQ(view.ShipTime, "29 years");
+    EXPECT_EQ(view.ShipTime, "28.6 years");
 
     state.Destination = Other;
     view = ShowAcceleration(state, EnUs);
@@ -168,7 +169,13 @@ TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheFi
         {"acceleration_letters", WithAcceleration("1g"), &EnUs, "The acceleration is not a number.",
          false, true},
         {"acceleration_grouped", WithAcceleration("1,000"), &EnUs,
-         "The acceleration is not a number.", false, true},
+         "The acceleration is not a number. Your decimal symbol is the point, as in 1.5.", false,
+         true},
+        {"acceleration_comma_in_english", WithAcceleration("1,5"), &EnUs,
+         "The acceleration is not a number. Your decimal symbol is the point, as in 1.5.", false,
+         true},
+        {"acceleration_pasted_blanks", WithAcceleration("\u200F1,5\u202E\t"), &DeDe, "", true,
+         true},
         {"acceleration_zero", WithAcceleration("0"), &EnUs,
          "The acceleration must be greater than 0 g.", false, true},
         {"acceleration_negative", WithAcceleration("-2"), &EnUs,
@@ -181,12 +188,21 @@ TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheFi
          "The acceleration must be at most 1,000,000 g.", false, true},
         {"acceleration_negative_beyond_a_double", WithAcceleration("-1e400"), &EnUs,
          "The acceleration must be greater than 0 g.", false, true},
+        {"acceleration_negative_after_a_line_break", WithAcceleration("\n-1e400"), &EnUs,
+         "The acceleration must be greater than 0 g.", false, true},
         {"acceleration_over_a_million_in_german", WithAcceleration("1000000,5"), &DeDe,
          "The acceleration must be at most 1.000.000 g.", false, true},
         {"acceleration_point_in_german", WithAcceleration("1.5"), &DeDe,
-         "The acceleration is not a number.", false, true},
+         "The acceleration is not a number. Your decimal symbol is the comma, as in 1,5.", false,
+         true},
         {"acceleration_a_million", WithAcceleration("1000000"), &EnUs, "", true, true},
-        {"acceleration_tiny", WithAcceleration("1e-300"), &EnUs, "", true, true},
+        {"acceleration_a_millionth", WithAcceleration("0.000001"), &EnUs, "", true, true},
+        {"acceleration_under_a_millionth", WithAcceleration("0.00000099"), &EnUs,
+         "The acceleration must be at least 0.000001 g.", false, true},
+        {"acceleration_tiny", WithAcceleration("1e-300"), &EnUs,
+         "The acceleration must be at least 0.000001 g.", false, true},
+        {"acceleration_tiny_in_french", WithAcceleration("1e-40"), &FrFr,
+         "The acceleration must be at least 0,000001 g.", false, true},
         {"distance_empty", WithDistance("", Ly), &EnUs, "Type the distance.", false, false},
         {"distance_zero", WithDistance("0", Km), &EnUs, "The distance must be greater than 0.",
          false, false},
@@ -206,6 +222,9 @@ TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheFi
          "The crew's time must be greater than 0 years.", true, false},
         {"ship_years_letters", WithShipYears("ten"), &EnUs, "The crew's time is not a number.",
          true, false},
+        {"ship_years_point_in_german", WithShipYears("2.5"), &DeDe,
+         "The crew's time is not a number. Your decimal symbol is the comma, as in 1,5.", true,
+         false},
         {"ship_years_unasked", WithShipYears(""), &EnUs, "", true, false},
         {"ship_years_beyond_a_double", WithShipYears("1e400"), &EnUs,
          "The crew's time is too large.", true, false},
@@ -223,6 +242,43 @@ TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheFi
               &view.EarthGenerations, &view.ShipGenerations, &view.Fuel})
             EXPECT_EQ(!result->empty(), c.journeyShown);
         EXPECT_EQ(!view.NeededAcceleration.empty(), c.neededShown);
+    }
+}
+
+TEST(AccelerationModel, OffersTheRoundTripUnderTheHalfwayPlanOnly) {
+    AccelerationState state = At(Andromeda, FlightPlan::BrakeAtHalfway, true);
+    AccelerationView view = ShowAcceleration(state, EnUs);
+    EXPECT_TRUE(view.RoundTripOffered);
+    EXPECT_TRUE(view.RoundTrip);
+    EXPECT_EQ(view.EarthTime, "5,000,003.9 years");
+
+    // Flying past, the ship is not brought home: the journey is one way and the check is cleared.
+    state.Plan = FlyPast;
+    view = ShowAcceleration(state, EnUs);
+    EXPECT_FALSE(view.RoundTripOffered);
+    EXPECT_FALSE(view.RoundTrip);
+    EXPECT_EQ(view.EarthTime, ShowAcceleration(At(Andromeda, FlyPast), EnUs).EarthTime);
+}
+
+TEST(AccelerationModel, TellsATextRefusedForItsLengthUntilTheNextChange) {
+    const struct {
+        const char* name;
+        AccelerationField field;
+        const char* problem;
+    } cases[] = {
+        {"acceleration", AccelerationField::Acceleration,
+         "The acceleration cannot be longer than 40 characters."},
+        {"distance", AccelerationField::Distance,
+         "The distance cannot be longer than 40 characters."},
+        {"ship_years", AccelerationField::ShipYears,
+         "The crew's time cannot be longer than 40 characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The field kept its last text, whatever problem that has: the refusal speaks first.
+        AccelerationState state = Typed("0", "1", JourneyUnit::LightYears);
+        state.TooLong = c.field;
+        EXPECT_EQ(ShowAcceleration(state, EnUs).InputProblem, c.problem);
     }
 }
 
@@ -246,16 +302,24 @@ TEST(AccelerationModel, SolvesForTheAccelerationThatKeepsToTheCrewsTime) {
          "3.08 g"},
         {"alpha_centauri_in_a_year", AlphaCentauri, FlightPlan::BrakeAtHalfway, false, "1", &DeDe,
          "6,51 g"},
+        // Outside the window's limits the answer is still given, with the limit it passes.
         {"moon_in_a_century", Moon, FlightPlan::AccelerateAllTheWay, false, "100", &EnUs,
-         "7.9 \u00D7 10\u207B\u00B9\u00B2 g"},
+         "7.9 \u00D7 10\u207B\u00B9\u00B2 g, below this window's limit of 0.000001 g"},
         {"moon_in_a_second", Moon, FlightPlan::BrakeAtHalfway, false, "0.00000003", &EnUs,
-         "Not even 1,000,000 g is enough"},
+         "127,529,941 g, beyond this window's limit of 1,000,000 g"},
         {"moon_in_a_second_in_french", Moon, FlightPlan::BrakeAtHalfway, false, "0,00000003", &FrFr,
-         "Not even 1\u202F000\u202F000 g is enough"},
+         "127\u202F529\u202F941 g, beyond this window's limit of 1\u202F000\u202F000 g"},
+        // The shortest crew's time a double holds, over the longest distance.
+        {"farthest_in_the_least_time", Other, FlightPlan::BrakeAtHalfway, true, "4.9e-324", &EnUs,
+         "6.2 \u00D7 10\u00B3\u00B2\u2076 g, beyond this window's limit of 1,000,000 g"},
+        // A round trip is flown under the halfway plan only.
+        {"andromeda_flying_past_and_back_in_20_years", Andromeda, FlightPlan::AccelerateAllTheWay,
+         true, "20", &EnUs, "0.734 g"},
     };
     for (const NeededCase& c : cases) {
         SCOPED_TRACE(c.name);
         AccelerationState state = At(c.destination, c.plan, c.roundTrip);
+        state.Distance = "100000000000";
         state.ShipYears = c.shipYears;
         const AccelerationView view = ShowAcceleration(state, *c.format);
         EXPECT_EQ(view.InputProblem, "");

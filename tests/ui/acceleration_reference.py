@@ -56,11 +56,9 @@ def journey(g, metres, halfway, round_trip):
 
 
 def needed(ship_years, metres, halfway, round_trip):
-    """The acceleration in g that gives the crew's time, or None above a million g."""
-    low, high = D("1e-40"), D(1000000)
-    if journey(high, metres, halfway, round_trip)[0] > ship_years:
-        return None
-    for _ in range(110):
+    """The acceleration in g that gives the crew's time, within or beyond the window's limits."""
+    low, high = D("1e-40"), D("1e40")
+    for _ in range(130):
         middle = (low * high).sqrt()
         if journey(middle, metres, halfway, round_trip)[0] > ship_years:
             low = middle
@@ -89,7 +87,8 @@ def rows():
         if distance * UNITS[unit] > 10 ** 11 * LIGHT_YEAR or distance <= 0:
             distance = D(1)
         halfway = index % 4 < 2
-        round_trip = index % 2 == 1
+        # A ship that flies past never stops, so it does not come home.
+        round_trip = halfway and index % 2 == 1
         metres = distance * UNITS[unit]
         ship, earth, short, excess, log10_ratio = journey(g, metres, halfway, round_trip)
         # Ask backwards for a crew's time near the journey's, now and then out of reach.
@@ -99,7 +98,7 @@ def rows():
             f"{g:f}", f"{distance:f}", unit, "halfway" if halfway else "fly_past",
             "1" if round_trip else "0", f"{asked:f}",
             f"{earth:.25e}", f"{ship:.25e}", f"{short:.25e}", f"{excess:.25e}",
-            f"{log10_ratio:.25e}", "none" if found is None else f"{found:.25e}"])
+            f"{log10_ratio:.25e}", f"{found:.25e}"])
 
 
 def main():

@@ -200,27 +200,35 @@ std::optional<Interval> Duration(const QString& text) {
 }
 
 std::optional<Interval> Time(const QString& text) {
+    if (text == u"less than a second"_s)
+        return Interval{0, 1.0_x / (366 * 86400)};
     if (text.endsWith(u" years"_s))
         return Rounded(text.chopped(6));
     return Duration(text);
 }
 
-std::optional<Interval> Large(const QString& text) {
+// A figure of three significant digits, plain, in words or as a power of ten.
+std::optional<Interval> Significant(const QString& text) {
+    if (const auto power = PowerOfTen(text))
+        return power;
     const QList<std::pair<QString, Extended>> words{{u" million"_s, 1e6_x},
                                                     {u" billion"_s, 1e9_x},
                                                     {u" trillion"_s, 1e12_x},
                                                     {u" quadrillion"_s, 1e15_x}};
-    for (const auto& [word, scale] : words) {
+    Extended scale = 1;
+    QString digits = text;
+    for (const auto& [word, wordScale] : words) {
         if (text.endsWith(word)) {
-            const auto interval = Rounded(text.chopped(word.size()));
-            if (!interval)
-                return std::nullopt;
-            return Interval{interval->Low * scale, interval->High * scale};
+            digits = text.chopped(word.size());
+            scale = wordScale;
         }
     }
-    if (const auto power = PowerOfTen(text))
-        return power;
-    return Rounded(text);
+    const auto number = Number(digits);
+    if (!number || !(*number > 0))
+        return std::nullopt;
+    const Extended value = *number * scale;
+    const Extended half = 0.5_x * Pow(10, static_cast<int>(Floor(Log10(value))) - 2);
+    return Interval{value - half, value + half};
 }
 
 // Whether the reference lies in the shown interval, widened by a hair for the digits in which the
@@ -294,7 +302,7 @@ QStringList Disagreements(const ReferenceRow& row) {
                factor.startsWith(u"1."_s) &&
                    Abs(Fraction(digits) - excess) <= half * (1 + 1e-9_x) + 1e-12_x * excess);
     } else {
-        expect(u"lblPeakFactor"_s, Holds(Rounded(factor), 1 + excess));
+        expect(u"lblPeakFactor"_s, Holds(Significant(factor), 1 + excess));
     }
 
     // Generations are rounded halves to even, and fewer than two are «Just this one».
@@ -317,18 +325,24 @@ QStringList Disagreements(const ReferenceRow& row) {
                                      Abs(Fraction(digits) - Expm1(logRatio)) <=
                                          half * (1 + 1e-9_x) + 1e-12_x * Expm1(logRatio));
         } else {
-            expect(u"lblFuel"_s, Holds(Large(ratio), Exp(logRatio)));
+            expect(u"lblFuel"_s, Holds(Significant(ratio), Exp(logRatio)));
         }
     } else {
         expect(u"lblFuel"_s, false);
     }
 
-    const QString needed = Shown(u"lblNeededAcceleration"_s);
-    if (row.Fields[NeededG] == u"none"_s)
-        expect(u"lblNeededAcceleration"_s, needed == u"Not even 1,000,000 g is enough"_s);
-    else
-        expect(u"lblNeededAcceleration"_s,
-               needed.endsWith(u" g"_s) && Holds(Large(needed.chopped(2)), row.Value(NeededG)));
+    // Three significant digits and every whole digit, and the window's limit it passes, if any.
+    QString needed = Shown(u"lblNeededAcceleration"_s);
+    const Extended neededG = row.Value(NeededG);
+    const QString beyond = u", beyond this window's limit of 1,000,000 g"_s;
+    const QString below = u", below this window's limit of 0.000001 g"_s;
+    const QString passed = neededG > 1e6_x ? beyond : neededG < 1e-6_x ? below : QString();
+    const bool saysLimit = needed.endsWith(passed);
+    needed.chop(passed.size());
+    const auto shown =
+        needed.contains(u'\u00D7') ? PowerOfTen(needed.chopped(2)) : Rounded(needed.chopped(2));
+    expect(u"lblNeededAcceleration"_s,
+           saysLimit && needed.endsWith(u" g"_s) && Holds(shown, neededG));
     return wrong;
 }
 
@@ -389,8 +403,8 @@ private slots:
         QTest::addColumn<QString>("shipTime");
         QTest::newRow("alpha_centauri")
             << AlphaCentauri << u"5 :   7 : 10  Y:M:D"_s << u"3 :   5 : 15  Y:M:D"_s;
-        QTest::newRow("milky_way_centre") << 6 << u"26,002 years"_s << u"20 years"_s;
-        QTest::newRow("andromeda") << Andromeda << u"2,500,002 years"_s << u"29 years"_s;
+        QTest::newRow("milky_way_centre") << 6 << u"26,001.9 years"_s << u"19.8 years"_s;
+        QTest::newRow("andromeda") << Andromeda << u"2,500,001.9 years"_s << u"28.6 years"_s;
     }
 
     void oneGToTheStarsAndGalaxies() {
@@ -406,7 +420,7 @@ private slots:
         Open();
         Choose(Whirlpool);
         QCOMPARE(Shown(u"lblPeakSpeed"_s), u"99.99999999999965%"_s);
-        QCOMPARE(Shown(u"lblFuel"_s), u"563.72 trillion tonnes"_s);
+        QCOMPARE(Shown(u"lblFuel"_s), u"564 trillion tonnes"_s);
     }
 
     void otherDistanceTakesTheTypedDistanceInItsUnit() {
@@ -448,6 +462,13 @@ private slots:
         QTest::newRow("acceleration_letters")
             << u"edtAcceleration"_s << u"one"_s << u"The acceleration is not a number."_s << true
             << false;
+        QTest::newRow("acceleration_under_a_millionth")
+            << u"edtAcceleration"_s << u"0.0000005"_s
+            << u"The acceleration must be at least 0.000001 g."_s << true << false;
+        QTest::newRow("acceleration_comma_in_english")
+            << u"edtAcceleration"_s << u"1,5"_s
+            << u"The acceleration is not a number. Your decimal symbol is the point, as in 1.5."_s
+            << true << false;
         QTest::newRow("distance_too_far") << u"edtDistance"_s << u"200000000000"_s
                                           << u"The distance must be at most 100 billion light "
                                              u"years."_s
@@ -489,31 +510,93 @@ private slots:
         QVERIFY(!Shown(u"lblNeededAcceleration"_s).isEmpty());
     }
 
+    // A field keeps exactly what the user sees: a paste loses its unseen blanks, a space typed
+    // after a number is dropped, and a text longer than the field takes is refused as a whole,
+    // keeping the field's last text, until the next change.
+    void fieldsKeepWhatTheUserSees_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        const QString longest = u"4."_s + QString(38, u'0');
+        QTest::newRow("controls_and_direction_marks")
+            << u"edtAcceleration"_s << u"\t\u200F2\u202E\r\n"_s << u"2"_s << QString();
+        QTest::newRow("line_break_then_a_negative_number")
+            << u"edtAcceleration"_s << u"\n-1e400"_s << u"-1e400"_s
+            << u"The acceleration must be greater than 0 g."_s;
+        QTest::newRow("forty_characters") << u"edtDistance"_s << longest << longest << QString();
+        QTest::newRow("longer_than_forty_characters")
+            << u"edtShipYears"_s << u"1.0000000000000000000000000000000000000000e5"_s << u"3"_s
+            << u"The crew's time cannot be longer than 40 characters."_s;
+        QTest::newRow("longer_than_forty_blanks_dropped")
+            << u"edtDistance"_s << u"\n"_s + longest + u" \t"_s << longest << QString();
+    }
+
+    void fieldsKeepWhatTheUserSees() {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        const test::MessageAnswerer noMessages;
+        Open();
+        Choose(OtherDistance);
+        TypeOver(u"edtDistance"_s, u"4"_s);
+        TypeOver(u"edtShipYears"_s, u"3"_s);
+        test::PasteOver(Edit(field), pasted);
+        QCOMPARE(Edit(field)->text(), text);
+        QCOMPARE(Shown(u"lblInputProblem"_s), problem);
+        // The answer is that of the text the field holds.
+        if (field == u"edtShipYears"_s)
+            QCOMPARE(Shown(u"lblNeededAcceleration"_s), u"1.26 g"_s);
+
+        TypeOver(u"edtAcceleration"_s, u"2 "_s);
+        QCOMPARE(Edit(u"edtAcceleration"_s)->text(), u"2"_s);
+        QCOMPARE(Shown(u"lblInputProblem"_s), QString());
+    }
+
     void numbersAreReadInTheUsersFormat() {
         m_format.reset();
         m_format = std::make_unique<ScopedNumberFormat>(DeDe);
         Open();
         TypeOver(u"edtAcceleration"_s, u"1.5"_s);
-        QCOMPARE(Shown(u"lblInputProblem"_s), u"The acceleration is not a number."_s);
+        QCOMPARE(
+            Shown(u"lblInputProblem"_s),
+            u"The acceleration is not a number. Your decimal symbol is the comma, as in 1,5."_s);
         TypeOver(u"edtAcceleration"_s, u"0,5"_s);
         QCOMPARE(Shown(u"lblInputProblem"_s), QString());
         Choose(Andromeda);
-        QCOMPARE(Shown(u"lblEarthTime"_s), u"2.500.004 years"_s);
+        QCOMPARE(Shown(u"lblEarthTime"_s), u"2.500.003,9 years"_s);
         TypeOver(u"edtAcceleration"_s, u"1000000,5"_s);
         QCOMPARE(Shown(u"lblInputProblem"_s), u"The acceleration must be at most 1.000.000 g."_s);
     }
 
     void flightPlanAndRoundTripChangeTheJourney() {
         Open();
+        auto* roundTrip = Control<QCheckBox>(u"cbRoundTrip"_s);
         Choose(AlphaCentauri);
-        Pick(u"rgProfile"_s, 1);
-        QCOMPARE(Shown(u"lblShipTime"_s), u"2 :   2 : 29  Y:M:D"_s);
-        QCOMPARE(Shown(u"lblPeakSpeed"_s), u"98.08%"_s);
-        Pick(u"rgProfile"_s, 0);
+        QVERIFY(roundTrip->isEnabled());
+        QVERIFY(!Control(u"lblRoundTripNote"_s)->isVisible());
         SetRoundTrip(true);
         QCOMPARE(Shown(u"lblShipTime"_s), u"6 : 11 :   0  Y:M:D"_s);
-        QCOMPARE(Shown(u"lblEarthTime"_s), u"11 :   2 : 21  Y:M:D"_s);
-        QCOMPARE(Shown(u"lblFuel"_s), u"1,263 tonnes"_s);
+        QCOMPARE(Shown(u"lblEarthTime"_s), u"11.2 years"_s);
+        QCOMPARE(Shown(u"lblFuel"_s), u"1,260 tonnes"_s);
+
+        // Flying past, the ship never stops to come home: the round trip is cleared, out of use,
+        // and the window says why.
+        Pick(u"rgProfile"_s, 1);
+        QVERIFY(!roundTrip->isEnabled());
+        QVERIFY(!roundTrip->isChecked());
+        QVERIFY(Control(u"lblRoundTripNote"_s)->isVisible());
+        QCOMPARE(Shown(u"lblRoundTripNote"_s), u"A ship flying past never stops to turn home."_s);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"2 :   2 : 29  Y:M:D"_s);
+        QCOMPARE(Shown(u"lblPeakSpeed"_s), u"98.08%"_s);
+        QTest::mouseClick(roundTrip, Qt::LeftButton);
+        QVERIFY(!roundTrip->isChecked());
+
+        Pick(u"rgProfile"_s, 0);
+        QVERIFY(roundTrip->isEnabled());
+        QVERIFY(!Control(u"lblRoundTripNote"_s)->isVisible());
+        QCOMPARE(Shown(u"lblShipTime"_s), u"3 :   5 : 15  Y:M:D"_s);
     }
 
     void solvesForTheAccelerationThatKeepsToTheCrewsTime() {
@@ -524,7 +607,8 @@ private slots:
         QCOMPARE(Shown(u"lblNeededAcceleration"_s), u"1.47 g"_s);
         Choose(Moon);
         TypeOver(u"edtShipYears"_s, u"0.0000001"_s);
-        QCOMPARE(Shown(u"lblNeededAcceleration"_s), u"Not even 1,000,000 g is enough"_s);
+        QCOMPARE(Shown(u"lblNeededAcceleration"_s),
+                 u"14,968,127 g, beyond this window's limit of 1,000,000 g"_s);
         // Unasking the question clears its answer.
         TypeOver(u"edtShipYears"_s, QString());
         QCOMPARE(Shown(u"lblNeededAcceleration"_s), QString());
@@ -556,7 +640,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), u"26000"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"rgDistanceUnit"_s);
-        QCOMPARE(Shown(u"lblShipTime"_s), u"20 years"_s);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"19.8 years"_s);
         // Tab enters the units at their first; the space bar picks it, and from a picked unit the
         // arrow to the right picks the next.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -582,7 +666,7 @@ private slots:
         Open();
         QCOMPARE(FormAcceleration->geometry().topLeft(), Main->geometry().topLeft());
         QCOMPARE(Control<platform::FixedList>(u"cbDestination"_s)->ItemIndex(), Andromeda);
-        QCOMPARE(Shown(u"lblShipTime"_s), u"29 years"_s);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"28.6 years"_s);
     }
 
     // A few hundred journeys over the whole range, typed in as a user would, agree with the

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/radio_group.h"
 #include "present/diy_messages.h"
+#include "present/number_hints.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
@@ -109,7 +110,9 @@ public:
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         };
         const auto number = [&](std::string_view noun) {
-            return QStringList{qs(NumberMessage(noun)), qs(TooLargeNumberMessage(noun))};
+            return QStringList{qs(NumberMessage(noun)),
+                               qs(NumberMessage(noun) + "\r" + present::DecimalSymbolHint(format)),
+                               qs(TooLargeNumberMessage(noun))};
         };
         const QStringList speed = number(RequiredSpeedNoun);
         m_fieldMessages = {

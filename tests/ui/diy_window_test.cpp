@@ -81,13 +81,9 @@ void TypeOver(QLineEdit* edit, const QString& keys) {
     test::TypeOver(edit, keys);
 }
 
-// Clicks into the field, selects its text and pastes over it through the clipboard.
 void PasteOver(QLineEdit* edit, const QString& text) {
-    QApplication::clipboard()->setText(text);
     Reveal(edit);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    test::PasteOver(edit, text);
 }
 
 void Calculate() {
@@ -314,11 +310,18 @@ private slots:
         QTest::newRow("distance_letter")
             << false << e5 << "12x" << false << number("journey distance") << "12x"
             << "12";
+        // A number that reads as one with the other decimal symbol is told which symbol is in use.
         QTest::newRow("grouping_character")
-            << false << e5 << "1,0" << false << number("journey distance") << "1,"
+            << false << e5 << "1,0" << false
+            << QStringList{number("journey distance")[0] +
+                           QStringLiteral("\rYour decimal symbol is the point, as in 1.5.")}
+            << "1,"
             << "10";
         QTest::newRow("point_in_comma_format")
-            << true << e5 << "1.5" << false << number("journey distance") << "1."
+            << true << e5 << "1.5" << false
+            << QStringList{number("journey distance")[0] +
+                           QStringLiteral("\rYour decimal symbol is the comma, as in 1,5.")}
+            << "1."
             << "15";
         QTest::newRow("infinity_word")
             << false << e5 << "inf" << true << number("journey distance") << "inf"
@@ -336,11 +339,12 @@ private slots:
             << true << e4 << "1,5e400" << true << tooLarge("percentage") << "1,5e400"
             << "0";
 
-        // The field holds 32,767 characters at most and cuts a longer paste.
+        // The field holds 32,767 characters at most and cuts a longer paste: a number too large
+        // for the field.
         const QString fullOfZeros(32767, QLatin1Char('0'));
         QTest::newRow("paste_beyond_the_fields_length")
             << false << e5 << QString(40000, QLatin1Char('0')) + QLatin1Char('5') << true
-            << number("journey distance") << fullOfZeros << "0";
+            << tooLarge("journey distance") << fullOfZeros << "0";
         const QString fits = fullOfZeros.first(32765) + QLatin1Char('5');
         QTest::newRow("paste_within_the_fields_length")
             << false << e5 << fits << true << none << nothing << fits;
@@ -392,9 +396,9 @@ private slots:
             << true << e4 << ",5" << false << none << nothing << "0,5";
         QTest::newRow("leading_point_kept_elsewhere")
             << false << e1 << ".5" << false << none << nothing << ".5";
-        // Only a paste loses its blanks; a space typed stays, as the user typed it.
-        QTest::newRow("typed_space_kept")
-            << false << e5 << "12 " << false << none << nothing << "12 ";
+        // A space typed after a number would stay unseen: it is dropped.
+        QTest::newRow("typed_space_dropped")
+            << false << e5 << "12 " << false << none << nothing << "12";
         QTest::newRow("sign_alone")
             << false << e1 << "-" << false << number("required speed") << "-"
             << "0";
@@ -461,6 +465,7 @@ private slots:
         row("blanks_alone_at_the_end", "Edit5", "12", 2, "\r\n", "12", "127");
         row("blanks_alone_over_all", "Edit5", "12", over, "\n", "0", "07");
         row("percentage_completed", "Edit2", "12", over, "\t.5\n", "0.5", "0.57");
+        row("direction_marks", "Edit3", "12", over, "\u200F2\u202E", "2", "27");
     }
 
     void pasteLosesTheBlanksAroundIt() {

@@ -9,11 +9,14 @@
 #include "platform/character_height.h"
 #include "platform/ink.h"
 #include "platform/tab_order.h"
-#include "present/acceleration_model.h"
 #include "ui/cover_main_window.h"
+#include "ui/field_blanks.h"
 #include "ui/widget_text.h"
 
+#include <QSignalBlocker>
 #include <QStringList>
+
+#include <utility>
 
 namespace farstride::ui {
 
@@ -46,8 +49,12 @@ void AccelerationWindow::BuildControls() {
 
     // Every input recomputes the window: typed fields at each change of their text, choices when
     // the user makes them.
-    for (QLineEdit* edit : {ui->edtAcceleration, ui->edtDistance, ui->edtShipYears})
-        connect(edit, &QLineEdit::textChanged, this, &AccelerationWindow::InputChange);
+    m_edits = {ui->edtAcceleration, ui->edtDistance, ui->edtShipYears};
+    for (std::size_t i = 0; i < m_edits.size(); ++i) {
+        m_keptTexts[i] = m_edits[i]->text();
+        const auto field = static_cast<present::AccelerationField>(i);
+        connect(m_edits[i], &QLineEdit::textChanged, this, [this, field] { FieldChange(field); });
+    }
     connect(ui->cbDestination, &platform::FixedList::Change, this,
             &AccelerationWindow::InputChange);
     for (platform::RadioGroup* group : {ui->rgDistanceUnit, ui->rgProfile})
@@ -70,6 +77,25 @@ void AccelerationWindow::FormShow() {
     CoverMainWindow(*this);
 }
 
+void AccelerationWindow::FieldChange(present::AccelerationField field) {
+    QLineEdit* edit = m_edits.at(static_cast<std::size_t>(field));
+    QString& kept = m_keptTexts.at(static_cast<std::size_t>(field));
+    // The stripped text changes the field again and comes back through here.
+    if (const auto stripped = WithoutUnseenBlanks(kept, edit->text())) {
+        edit->setText(stripped->Text);
+        edit->setCursorPosition(static_cast<int>(stripped->Cursor));
+        return;
+    }
+    if (edit->text().size() > present::MostTypedCharacters) {
+        m_tooLong = field;
+        const QSignalBlocker quiet(edit);
+        edit->setText(kept);
+    } else {
+        kept = edit->text();
+    }
+    InputChange();
+}
+
 void AccelerationWindow::InputChange() {
     present::AccelerationState state;
     state.Acceleration = ui->edtAcceleration->text().toStdString();
@@ -79,6 +105,7 @@ void AccelerationWindow::InputChange() {
     state.Plan = static_cast<FlightPlan>(ui->rgProfile->ItemIndex());
     state.RoundTrip = ui->cbRoundTrip->isChecked();
     state.ShipYears = ui->edtShipYears->text().toStdString();
+    state.TooLong = std::exchange(m_tooLong, std::nullopt);
     ShowView(present::ShowAcceleration(state));
 }
 
@@ -87,6 +114,12 @@ void AccelerationWindow::ShowView(const present::AccelerationView& view) {
          {static_cast<QWidget*>(ui->StaticText5), static_cast<QWidget*>(ui->edtDistance),
           static_cast<QWidget*>(ui->rgDistanceUnit)})
         control->setEnabled(view.OtherDistance);
+    ui->cbRoundTrip->setEnabled(view.RoundTripOffered);
+    {
+        const QSignalBlocker quiet(ui->cbRoundTrip);
+        ui->cbRoundTrip->setChecked(view.RoundTrip);
+    }
+    ui->lblRoundTripNote->setVisible(!view.RoundTripOffered);
     SetText(ui->lblInputProblem, view.InputProblem);
     SetText(ui->lblEarthTime, view.EarthTime);
     SetText(ui->lblShipTime, view.ShipTime);

@@ -11,9 +11,14 @@ namespace Ui {
 class AccelerationWindow;
 }
 
-namespace farstride::present {
-struct AccelerationView;
-}
+#include "present/acceleration_model.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
 
 namespace farstride::ui {
 
@@ -34,11 +39,20 @@ protected:
 
 private:
     void BuildControls();
+    // A typed field changed: unseen blanks are dropped, and a text longer than a field takes is
+    // refused, the field getting its last text back; then the window is recomputed.
+    void FieldChange(present::AccelerationField field);
     // Any input changed: the controls are read into the model's state and its view applied.
     void InputChange();
     void ShowView(const present::AccelerationView& view);
 
     std::unique_ptr<Ui::AccelerationWindow> ui;
+    // In the order of the fields.
+    std::array<QLineEdit*, 3> m_edits{};
+    // What each field held after its last accepted change.
+    std::array<QString, 3> m_keptTexts;
+    // A refusal for length, told by the next recomputation only.
+    std::optional<present::AccelerationField> m_tooLong;
 };
 
 extern AccelerationWindow* FormAcceleration;

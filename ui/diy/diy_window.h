@@ -68,7 +68,7 @@ private:
     // Input checks (diy_input.cpp).
     void EditEnter(QLineEdit* edit);
     void EditChange(const InputField& field);
-    bool StripPaste(QLineEdit* edit);
+    bool StripBlanks(QLineEdit* edit);
 
     // The calculation (diy_calculation.cpp).
     void btnCalculateClick();

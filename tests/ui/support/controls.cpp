@@ -5,6 +5,8 @@
 #include "platform/form.h"
 #include "platform/stretched_picture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -44,6 +46,13 @@ void TypeOver(QLineEdit* edit, const QString& keys) {
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         QTest::keyClicks(edit, keys);
+}
+
+void PasteOver(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 void ClickSplashAway(platform::Form* splash) {

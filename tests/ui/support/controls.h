@@ -48,6 +48,8 @@ void ClickItem(const QWidget* window, const char* group, int item);
 
 // Clicks into the field, selects its text and types over it key by key; no keys delete it.
 void TypeOver(QLineEdit* edit, const QString& keys);
+// Clicks into the field, selects its text and pastes over it through the clipboard.
+void PasteOver(QLineEdit* edit, const QString& text);
 
 // Clicks the splash's picture, as the user does to begin.
 void ClickSplashAway(platform::Form* splash);
