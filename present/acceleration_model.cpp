@@ -47,7 +47,7 @@ struct Reading {
     std::string Problem;
 };
 
-bool IsBlank(std::string_view typed) {
+bool HoldsNothing(std::string_view typed) {
     return TrimBlanks(typed).empty();
 }
 
@@ -68,7 +68,7 @@ Reading Read(std::string_view typed, const Field& field, const UserNumberFormat&
     const std::string atMost = the + " must be at most " + field.Most.Text + ".";
     const std::optional<Extended> number = ParseNumber(typed, format);
     if (!number) {
-        if (IsBlank(typed))
+        if (HoldsNothing(typed))
             return {std::nullopt,
                     "Type the " + std::string(Nouns[static_cast<int>(field.Which)]) + "."};
         if (IsNumberBeyondDouble(typed, format)) {
@@ -196,7 +196,7 @@ AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumb
         format);
     const Reading distance = DistanceOf(state, format);
     // The crew's time is a question the user may leave unasked.
-    const bool asked = !IsBlank(state.ShipYears);
+    const bool asked = !HoldsNothing(state.ShipYears);
     const Reading shipYears =
         asked ? Read(state.ShipYears,
                      {AccelerationField::ShipYears, "greater than 0 years", 1.0_x, {}, {}}, format)

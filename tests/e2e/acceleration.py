@@ -4,15 +4,21 @@
 button where the program reports it to be, and reads the crew's time through the accessibility
 bus, as a screen reader reads it, for the 1 g ship braking at halfway: Alpha Centauri in about
 three and a half years, the centre of the galaxy in 19.8, Andromeda in 28.6; and the
-acceleration that takes the crew to Andromeda in twenty years. Leaves the window open on Andromeda
-for a screenshot.
+acceleration that takes the crew to Andromeda in twenty years. Then hostile input, typed and pasted
+through the X server's clipboard: a number with the other decimal symbol, an acceleration below
+the least, a pasted line break before a negative number, a paste longer than a field takes, and
+the round trip offered under the halfway plan only. Leaves the window open on Andromeda at 1 g for
+a screenshot.
 
 Usage: acceleration.py DECIMAL GROUPING   (such as U+002C U+002E; the main window showing, its
                                            splash clicked away)
 """
 import re
+import subprocess
 import sys
 import time
+
+from atspi_tree import Atspi, descendants, showing
 
 import read_figures as figures  # the same clicks, keys and reading of texts
 
@@ -62,6 +68,61 @@ def text_when_settled(win, name):
     return last
 
 
+PROBLEM = "Problem with the input"
+ACCELERATION = "Acceleration in g"
+CREW_YEARS = "Years of the crew's time to arrive within"
+
+
+def paste_over(field, text):
+    """Puts the text on the X server's clipboard and pastes it over the field with Ctrl+V."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+    figures.click(field)
+    figures.wait_until(lambda: field.get_state_set().contains(Atspi.StateType.FOCUSED),
+                       f"{field.get_name()!r} has the focus")
+    subprocess.run(["xdotool", "key", "ctrl+a", "ctrl+v"], check=True)
+
+
+def check_hostile_input(win):
+    """Each refusal says why; each field keeps what the user sees."""
+    other = "1.5" if figures.DECIMAL == "," else "1,5"
+    symbol = "the point" if figures.DECIMAL == "." else "the comma"
+    acceleration = figures.control(win, ACCELERATION, "text")
+    figures.type_over(acceleration, other)
+    figures.expect(win, PROBLEM, "The acceleration is not a number. Your decimal symbol is "
+                   f"{symbol}, as in 1{figures.DECIMAL}5.", "the other decimal symbol")
+    figures.type_over(acceleration, figures.local("0.0000005"))
+    figures.expect(win, PROBLEM, figures.local("The acceleration must be at least 0.000001 g."),
+                   "below a millionth of a g")
+    paste_over(acceleration, "\n-1e400")
+    figures.expect(win, ACCELERATION, "-1e400", "the pasted line break dropped")
+    figures.expect(win, PROBLEM, "The acceleration must be greater than 0 g.",
+                   "a pasted negative number")
+    paste_over(acceleration, "\t\u200f1\u202e\r\n")
+    figures.expect(win, ACCELERATION, "1", "pasted blanks and direction marks dropped")
+
+    crew = figures.control(win, CREW_YEARS, "text")
+    figures.type_over(crew, "3")
+    paste_over(crew, "1." + "0" * 40 + "e5")
+    figures.expect(win, PROBLEM, "The crew's time cannot be longer than 40 characters.",
+                   "a paste longer than the field takes")
+    figures.expect(win, CREW_YEARS, "3", "the field's last text kept")
+
+    round_trip = figures.control(win, "There and back, home the same way", "check box")
+    figures.select(figures.control(win, "Accelerate all the way", "radio button"))
+    figures.wait_until(
+        lambda: not round_trip.get_state_set().contains(Atspi.StateType.ENABLED),
+        "the round trip is out of use while flying past")
+    # The note, a caption read by its name, shows only now: it is looked for now, not among the
+    # controls read before.
+    note = "A ship flying past never stops to turn home."
+    figures.wait_until(lambda: any(node.get_name() == note and showing(node)
+                                   for node in descendants(win)), f"the window says {note!r}")
+    print(f"ok   flying past: {note!r}")
+    figures.select(figures.control(win, "Brake at the halfway point", "radio button"))
+    figures.wait_until(lambda: round_trip.get_state_set().contains(Atspi.StateType.ENABLED),
+                       "the round trip is offered again under the halfway plan")
+
+
 def main():
     main_window = figures.window("Farstride")
     figures.click(figures.control(main_window, "1 g", "push button"))
@@ -80,6 +141,7 @@ def main():
         failures += not ok
         if earth is not None:
             figures.expect(win, EARTH_TIME, figures.local(earth), name)
+    check_hostile_input(win)
     # Backwards: the acceleration that brings the crew to Andromeda in twenty years.
     figures.type_over(figures.control(win, "Years of the crew's time to arrive within", "text"),
                       figures.local("20"))

@@ -48,22 +48,26 @@ std::optional<Extended> Positive(const std::string& text, const UserNumberFormat
     return value;
 }
 
-// The physics behind a journey the window showed, where its distance was typed in light years.
-void CheckPhysics(const present::AccelerationState& state, const UserNumberFormat& format) {
+// The physics behind a journey the window showed, where its distance was typed in light years;
+// the round trip as the window flew it.
+void CheckPhysics(const present::AccelerationState& state, bool roundTrip,
+                  const UserNumberFormat& format) {
     const auto g = Positive(state.Acceleration, format);
     const auto distance = Positive(state.Distance, format);
     if (!g || !distance)
         return;
-    const AcceleratedJourney journey = AccelerateOver(*g, *distance, state.Plan, state.RoundTrip);
+    const AcceleratedJourney journey = AccelerateOver(*g, *distance, state.Plan, roundTrip);
     Expect(journey.ShipYears <= journey.EarthYears, "the crew's time is longer than Earth's");
     const auto shipYears = Positive(state.ShipYears, format);
     if (!shipYears)
         return;
-    const auto needed =
-        AccelerationForShipYears(*shipYears, *distance, state.Plan, state.RoundTrip);
+    // Within the window's limit, or beyond it, as the window answers.
+    auto needed = AccelerationForShipYears(*shipYears, *distance, state.Plan, roundTrip);
     if (!needed)
-        return;
-    const Extended met = AccelerateOver(*needed, *distance, state.Plan, state.RoundTrip).ShipYears;
+        needed = AccelerationForShipYears(*shipYears, *distance, state.Plan, roundTrip,
+                                          AnyJourneysAccelerationG);
+    Expect(needed.has_value(), "no acceleration answers the crew's time");
+    const Extended met = AccelerateOver(*needed, *distance, state.Plan, roundTrip).ShipYears;
     Expect(Abs(met - *shipYears) <= 1e-9_x * *shipYears,
            "the backward answer, fed forwards, misses the crew's time");
 }
@@ -92,6 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(Writable(*text), "a text reads as not a number or infinite");
     if (view.InputProblem.empty() && view.OtherDistance &&
         state.DistanceUnit == JourneyUnit::LightYears)
-        CheckPhysics(state, format);
+        CheckPhysics(state, view.RoundTrip, format);
     return 0;
 }
