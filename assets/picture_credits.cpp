@@ -3,10 +3,17 @@
 #include "assets/picture_credits.h"
 
 #include <array>
+#include <string_view>
 
 namespace farstride {
 
 namespace {
+
+struct ImageCredit {
+    // Subject as the box lists it.
+    std::string_view Subject;
+    std::string_view Source;
+};
 
 constexpr std::string_view OwnDrawing = "Farstride developers (own drawing)";
 
@@ -42,10 +49,6 @@ constexpr std::string_view Closing =
     "Farstride - program, drawings and picture renderings by the Farstride developers";
 
 } // namespace
-
-std::span<const ImageCredit> ImageCredits() {
-    return Credits;
-}
 
 std::string ImageCreditsText() {
     std::string text{Heading};

@@ -56,27 +56,34 @@ JourneyOutcome<FastFigures> FastJourney(double percentage, double kilometers, do
     return figures;
 }
 
-// The wormhole shortens the distance as typed by the multiple. A short one given in light years
-// reads better in kilometres or miles; a short one in kilometres or miles is never written as
-// less than 0.0001.
+// Where a wormhole's length changes how it is written: in light years, below a tenth it reads
+// better in kilometres or miles, below ten with two decimals; in kilometres or miles, below one
+// with four decimals and never less than their smallest, below ten with one decimal.
+FARSTRIDE_EXTENDED_CONSTEXPR Extended LightYearsWrittenInSmallerUnits = 0.1_x;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended FewDecimalsBelow = 10.0_x;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended FourDecimalsBelow = 1.0_x;
+FARSTRIDE_EXTENDED_CONSTEXPR Extended ShortestWrittenLength = 0.0001_x;
+
+// The wormhole shortens the distance as typed by the multiple.
 WormholeLength WormholeOf(double distance, double multiple, JourneyUnit unit,
                           DistanceUnit speedUnit) {
     auto length = static_cast<double>(static_cast<Extended>(distance) / multiple);
     if (unit == JourneyUnit::LightYears) {
-        if (length < 0.1_x) {
+        if (length < LightYearsWrittenInSmallerUnits) {
             length = static_cast<double>(length * KmPerLightYear);
             if (speedUnit == DistanceUnit::Miles)
                 return {static_cast<double>(length * KmToMiles), JourneyUnit::Miles,
                         LengthDecimals::None};
             return {length, JourneyUnit::Kilometers, LengthDecimals::None};
         }
-        return {length, unit, length < 10.0_x ? LengthDecimals::Two : LengthDecimals::None};
+        return {length, unit,
+                length < FewDecimalsBelow ? LengthDecimals::Two : LengthDecimals::None};
     }
-    if (length < 0.0001_x)
-        length = 0.0001;
-    if (length < 1.0_x)
+    if (length < ShortestWrittenLength)
+        length = static_cast<double>(ShortestWrittenLength);
+    if (length < FourDecimalsBelow)
         return {length, unit, LengthDecimals::Four};
-    return {length, unit, length < 10.0_x ? LengthDecimals::One : LengthDecimals::None};
+    return {length, unit, length < FewDecimalsBelow ? LengthDecimals::One : LengthDecimals::None};
 }
 
 } // namespace

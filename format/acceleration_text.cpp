@@ -30,12 +30,6 @@ constexpr int PowerOfTenExponent = 18;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended PlainBelow = 1e18_x;
 FARSTRIDE_EXTENDED_CONSTEXPR Extended YearsPerSecond = 1.0_x / (HoursPerYear * SecondsPerHour);
 
-std::string WithoutTrailingZeros(std::string digits) {
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    return digits;
-}
-
 // Digits padded with leading zeros to a width.
 std::string Padded(std::string digits, int width) {
     if (static_cast<int>(digits.size()) < width)

@@ -14,14 +14,13 @@ namespace farstride {
 namespace {
 
 struct PatternRow {
-    std::string_view Text;
     int Decimals;
     bool EmptyBelowOne;
 };
 
+// In the order of NumberPattern.
 constexpr PatternRow PatternRows[] = {
-    {"###,0", 0, false},    {"###,#", 0, true},       {"###,0.#", 1, false},
-    {"###,0.##", 2, false}, {"###,0.####", 4, false}, {"###,0.#####", 5, false},
+    {0, false}, {0, true}, {1, false}, {2, false}, {4, false}, {5, false},
 };
 
 const PatternRow& RowOf(NumberPattern pattern) {
@@ -74,12 +73,6 @@ std::string RoundedDigits(const std::string& digits, int keep) {
     if (count < digits.size() && digits[count] >= '5')
         Increment(kept);
     return kept;
-}
-
-std::string WithoutTrailingZeros(std::string digits) {
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    return digits;
 }
 
 std::string Grouped(std::string_view whole, const UserNumberFormat& format) {
@@ -141,10 +134,6 @@ std::string GeneralText(bool negative, Extended magnitude, const UserNumberForma
 
 } // namespace
 
-std::string_view PatternText(NumberPattern pattern) {
-    return RowOf(pattern).Text;
-}
-
 std::string FormatNumber(NumberPattern pattern, Extended value, const UserNumberFormat& format) {
     if (!IsFinite(value))
         return NonFiniteText(value);
@@ -183,6 +172,12 @@ std::string FormatGeneral(double value, const UserNumberFormat& format) {
 
 std::string FormatInteger(std::int32_t value) {
     return std::to_string(value);
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
 }
 
 std::string_view LargeNumberWord(int thousandsPower) {

@@ -22,8 +22,6 @@ enum class NumberPattern {
     UpToFiveDecimals, // "###,0.#####"; also stands for "#,##0.#####", which writes the same
 };
 
-std::string_view PatternText(NumberPattern pattern);
-
 // The value rounded to the pattern's decimals, a half away from zero, deciding on the exact binary
 // value carried to 21 significant digits; trailing zeros of the decimals are dropped. From 10^18
 // on, the value is written in exponent form as FormatGeneral writes it. Non-finite values are
@@ -37,6 +35,9 @@ std::string FormatGeneral(double value, const UserNumberFormat& format = Current
 
 // Plain decimal digits.
 std::string FormatInteger(std::int32_t value);
+
+// Decimal digits without the zeros at their end.
+std::string WithoutTrailingZeros(std::string digits);
 
 // The word for a thousand to the power given, from a million (2) to a quadrillion (5).
 std::string_view LargeNumberWord(int thousandsPower);

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -28,18 +29,70 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString creditsFile() {
-    QFile file(QStringLiteral(FARSTRIDE_CREDITS_FILE));
+QString fileText(const char* path) {
+    QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     return QString::fromUtf8(file.readAll());
 }
 
+QString creditsFile() {
+    return fileText(FARSTRIDE_CREDITS_FILE);
+}
+
+// The package's copyright file as its stanzas give it: each file named in a Files field, with
+// the text of the stanza's Copyright field.
+QHash<QString, QString> copyrightHolders() {
+    QHash<QString, QString> holders;
+    const QStringList stanzas = fileText(FARSTRIDE_COPYRIGHT_FILE).split(QStringLiteral("\n\n"));
+    for (const QString& stanza : stanzas) {
+        QStringList files;
+        QString copyright;
+        QString field;
+        for (const QString& line : stanza.split(QLatin1Char('\n'))) {
+            const bool continued = line.startsWith(QLatin1Char(' '));
+            if (!continued)
+                field = line.section(QLatin1Char(':'), 0, 0);
+            const QString value =
+                continued ? line.trimmed() : line.section(QLatin1Char(':'), 1).trimmed();
+            if (field == QLatin1StringView("Files"))
+                files << value;
+            else if (field == QLatin1StringView("Copyright"))
+                copyright += value + QLatin1Char('\n');
+        }
+        for (const QString& file : files)
+            holders.insert(file, copyright);
+    }
+    return holders;
+}
+
 // The "Author, Collection (licence)" parts of credits joined by "; ".
 QSet<QString> creditParts(const QString& credit) {
     const QStringList parts = credit.split(QStringLiteral("; "));
     return {parts.begin(), parts.end()};
+}
+
+// The sources the credits box names, "Author, Collection (licence)" parts, read from its text:
+// between the heading and the closing line, each entry is "subject - source", a line starting
+// with spaces going on with the one before.
+QSet<QString> boxSources() {
+    QStringList entries;
+    const QString body = qs(ImageCreditsText()).section(QStringLiteral("\r\r"), 1, 1);
+    const QStringList lines = body.split(QLatin1Char('\r'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("    ")) && !entries.isEmpty())
+            entries.last() += line;
+        else
+            entries << line;
+    }
+    QSet<QString> sources;
+    for (const QString& entry : entries) {
+        const qsizetype dash = entry.indexOf(QStringLiteral(" - "));
+        if (dash > 0)
+            sources |= creditParts(entry.mid(dash + 3));
+    }
+    return sources;
 }
 
 // The image format plugins this process has loaded, as its memory map lists them.
@@ -70,6 +123,7 @@ private slots:
     void decodesAsListed();
     void everyShippedFileIsListed();
     void creditsFileCoversEveryPicture();
+    void copyrightFileNamesEveryPicturesAuthors();
     void creditsTextListsTheSubjects();
     void creditSourcesAreRecorded();
     void creditsBoxNamesTheSourcesOfThePictures();
@@ -136,6 +190,27 @@ void TestPictures::creditsFileCoversEveryPicture() {
     }
 }
 
+// A picture with a source other than our own drawing has a stanza of its own in the package's
+// copyright file that names each of its authors; one we drew alone falls under the program's.
+void TestPictures::copyrightFileNamesEveryPicturesAuthors() {
+    const QHash<QString, QString> holders = copyrightHolders();
+    QVERIFY2(!holders.isEmpty(), FARSTRIDE_COPYRIGHT_FILE);
+    const QString ownDrawing = QStringLiteral("Farstride developers (own drawing)");
+    for (const ListedPicture& picture : ListedPictures()) {
+        const QString file = QStringLiteral("assets/pictures/") + picture.File;
+        QSet<QString> sources = creditParts(picture.Credit);
+        sources.remove(ownDrawing);
+        QCOMPARE(holders.contains(file), !sources.isEmpty());
+        for (const QString& source : sources) {
+            // "Author, Collection (licence)": an author may be several, joined by "and".
+            const QString author = source.left(source.lastIndexOf(QStringLiteral(", ")));
+            for (const QString& name : author.split(QStringLiteral(" and ")))
+                QVERIFY2(holders.value(file).contains(name),
+                         qPrintable(file + QStringLiteral(": ") + name));
+        }
+    }
+}
+
 // The box reads: heading, empty line, the fifteen entries "subject - source", empty line,
 // a closing line.
 void TestPictures::creditsTextListsTheSubjects() {
@@ -184,15 +259,15 @@ void TestPictures::creditsTextListsTheSubjects() {
 void TestPictures::creditSourcesAreRecorded() {
     const QString credits = creditsFile();
     QVERIFY(!credits.isEmpty());
-    for (const ImageCredit& credit : ImageCredits()) {
-        for (const QString& part : creditParts(qs(credit.Source))) {
-            const qsizetype open = part.lastIndexOf(QStringLiteral(" ("));
-            QVERIFY2(open > 0 && part.endsWith(QLatin1Char(')')), qPrintable(part));
-            const QString licence = part.mid(open + 2, part.size() - open - 3);
-            QVERIFY2(credits.contains(licence), qPrintable(licence));
-            for (const QString& name : part.left(open).split(QStringLiteral(", "))) {
-                QVERIFY2(credits.contains(name), qPrintable(name));
-            }
+    const QSet<QString> sources = boxSources();
+    QVERIFY(!sources.isEmpty());
+    for (const QString& part : sources) {
+        const qsizetype open = part.lastIndexOf(QStringLiteral(" ("));
+        QVERIFY2(open > 0 && part.endsWith(QLatin1Char(')')), qPrintable(part));
+        const QString licence = part.mid(open + 2, part.size() - open - 3);
+        QVERIFY2(credits.contains(licence), qPrintable(licence));
+        for (const QString& name : part.left(open).split(QStringLiteral(", "))) {
+            QVERIFY2(credits.contains(name), qPrintable(name));
         }
     }
 }
@@ -204,11 +279,7 @@ void TestPictures::creditsBoxNamesTheSourcesOfThePictures() {
     for (const ListedPicture& picture : ListedPictures()) {
         ofThePictures |= creditParts(picture.Credit);
     }
-    QSet<QString> inTheBox;
-    for (const ImageCredit& credit : ImageCredits()) {
-        inTheBox |= creditParts(qs(credit.Source));
-    }
-    QCOMPARE(inTheBox, ofThePictures);
+    QCOMPARE(boxSources(), ofThePictures);
 }
 
 QTEST_MAIN(TestPictures)

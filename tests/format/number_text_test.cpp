@@ -22,6 +22,13 @@ using enum NumberPattern;
 constexpr NumberPattern AllPatterns[] = {Whole,           WholeOrEmpty,     UpToOneDecimal,
                                          UpToTwoDecimals, UpToFourDecimals, UpToFiveDecimals};
 
+// How a pattern is written, for the messages of failed checks.
+std::string_view PatternText(NumberPattern pattern) {
+    static constexpr std::string_view Texts[] = {"###,0",    "###,#",      "###,0.#",
+                                                 "###,0.##", "###,0.####", "###,0.#####"};
+    return Texts[static_cast<int>(pattern)];
+}
+
 struct PatternCase {
     const char* name;
     NumberPattern pattern;

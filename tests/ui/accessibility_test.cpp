@@ -4,6 +4,7 @@
 #include "answerers.h"
 #include "controls.h"
 #include "regional_formats.h"
+#include "start.h"
 
 #include "format/number_format.h"
 #include "platform/application.h"
@@ -128,8 +129,7 @@ class AccessibilityTest : public QObject {
     // The window set with the main window on screen; the splash is closed from the keyboard.
     void Start() {
         m_format = std::make_unique<ScopedNumberFormat>(EnUs);
-        ui::CreateWindowSet();
-        test::ModalAnswerer splash([](platform::Form* form) {
+        const auto shown = test::StartPastTheSplash([](platform::Form* form) {
             QCOMPARE(form, static_cast<platform::Form*>(Form2));
             form->activateWindow();
             QVERIFY(WaitUntilActiveItself(form));
@@ -137,7 +137,7 @@ class AccessibilityTest : public QObject {
             Press(Qt::Key_Return);
             QVERIFY(!form->isVisible());
         });
-        Form1->show();
+        QCOMPARE(shown.size(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));

@@ -4,6 +4,7 @@
 #include "bevels.h"
 #include "controls.h"
 #include "regional_formats.h"
+#include "start.h"
 
 #include "assets/picture_credits.h"
 #include "format/number_format.h"
@@ -135,18 +136,15 @@ class MainWindowTest : public QObject {
     void Start(const UserNumberFormat& format = EnUs,
                const std::function<void(platform::Form*)>& onSplash = {}) {
         m_format = std::make_unique<ScopedNumberFormat>(format);
-        ui::CreateWindowSet();
-        test::ModalAnswerer splash([&](platform::Form* form) {
-            QCOMPARE(form, static_cast<platform::Form*>(Form2));
-            if (onSplash)
-                onSplash(form);
-            test::ClickSplashAway(form);
-        });
-        // Placed before it shows, as the event loop centres it.
-        Form1->move(100, 80);
-        Form1->show();
-        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
-        QCOMPARE(splash.Shown().size(), 1);
+        const auto shown = test::StartPastTheSplash(
+            [&](platform::Form* form) {
+                QCOMPARE(form, static_cast<platform::Form*>(Form2));
+                if (onSplash)
+                    onSplash(form);
+                test::ClickSplashAway(form);
+            },
+            QPoint(100, 80));
+        QCOMPARE(shown.size(), 1);
         QVERIFY(!Form2->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }

@@ -4,6 +4,7 @@
 // when LC_NUMERIC names another country than LANG.
 #include "answerers.h"
 #include "controls.h"
+#include "start.h"
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -71,10 +72,7 @@ class SystemFormatTest : public QObject {
 
     // The window set as the program creates it, the splash clicked away.
     void Start() {
-        ui::CreateWindowSet();
-        test::ModalAnswerer splash(test::ClickSplashAway);
-        ui::Form1->show();
-        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
+        QCOMPARE(test::StartPastTheSplash().size(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(ui::Form1));
     }
 

@@ -6,6 +6,7 @@
 #include "answerers.h"
 #include "controls.h"
 #include "regional_formats.h"
+#include "start.h"
 
 #include "format/number_format.h"
 #include "platform/application.h"
@@ -320,10 +321,7 @@ private slots:
 
     void init() {
         m_format = std::make_unique<ScopedNumberFormat>(test::EnUs);
-        ui::CreateWindowSet();
-        test::ModalAnswerer splash([](platform::Form*) {});
-        Form1->show();
-        QVERIFY(QTest::qWaitFor([&] { return !splash.Shown().isEmpty(); }));
+        QCOMPARE(test::StartPastTheSplash([](platform::Form*) {}).size(), 1);
     }
 
     void cleanup() {
