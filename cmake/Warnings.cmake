@@ -5,7 +5,12 @@
 # while a packager's newer compiler may warn without failing the build. Third-party headers come
 # in as system headers and stay quiet.
 function(farstride_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wsign-conversion -Wold-style-cast
+                                             # GCC's flags float to double; clang's also every
+                                             # double widened to the extended type, which the
+                                             # engine does on purpose, exactly.
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wdouble-promotion>
                                              $<$<BOOL:${FARSTRIDE_WERROR}>:-Werror>)
 endfunction()
 

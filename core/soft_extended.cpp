@@ -39,7 +39,7 @@ void Set(Number& number, SoftExtended x) {
 // A number already rounded to the format's precision and range, in the format's bits.
 SoftExtended Stored(const Number& number) {
     mpfr_srcptr value = number.get();
-    const std::uint16_t sign = mpfr_signbit(value) ? SignBit : 0;
+    const std::uint16_t sign = mpfr_signbit(value) ? SignBit : std::uint16_t{0};
     if (mpfr_nan_p(value))
         return SoftExtended::FromBits(IntegerBit | (IntegerBit >> 1), ExponentBits);
     if (mpfr_inf_p(value))

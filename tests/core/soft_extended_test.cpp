@@ -61,7 +61,7 @@ public:
         case 0:
             return Special();
         case 1:
-            return Bits(Pick(2) * 0x8000); // subnormal
+            return Bits(static_cast<std::uint16_t>(Pick(2) * 0x8000)); // subnormal
         case 2:
             return Bits(static_cast<std::uint16_t>(Pick(2) * 0x8000 + 16383 - 70 + Pick(140)));
         default:

@@ -66,9 +66,9 @@ std::string TypedNumber(Sequence& sequence, int typicalExponent) {
     const int count = 1 + sequence.Below(18);
     for (int i = 0; i < count; ++i)
         digits += static_cast<char>('0' + sequence.Below(10));
-    const int point = sequence.Below(count + 1);
+    const auto point = static_cast<std::size_t>(sequence.Below(count + 1));
     std::string text = digits.substr(0, point) + "." + digits.substr(point);
-    if (point == count)
+    if (point == digits.size())
         text.pop_back();
     if (text.front() == '.')
         text.insert(0, "0");

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <utility>
@@ -182,7 +183,9 @@ public:
 private:
     bool Chance(int percent) { return Pick(100) < percent; }
 
-    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    // The engine's sequence is fixed by the standard, where its distributions are not: the
+    // remainder keeps a seed's storm the same with every standard library.
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(count)); }
 
     template <typename T>
     T PickOf(std::initializer_list<T> choices) {
