@@ -35,6 +35,16 @@ QSize ScrollingWindowSize(QSize design, QSize room, int scrollBarWidth) {
     return size;
 }
 
+// Leaves the scrolling to the focus to the window, which shows a control larger than the view
+// from its start, where QScrollArea would centre it.
+class ScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QMargins FrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -90,8 +100,10 @@ QSize Form::DesignSize() const {
 void Form::SetDesignSize(QSize size) {
     if (m_scrollArea)
         m_scrollArea->widget()->setFixedSize(size);
+    else if (minimumSize() == maximumSize())
+        setFixedSize(size);
     else
-        ResizeKeepingFixedness(size);
+        resize(size);
 }
 
 void Form::FitToScreen() {
@@ -109,7 +121,9 @@ void Form::FitToScreen() {
     if (!m_scrollArea)
         MoveControlsIntoScrollArea();
     const int scrollBarWidth = m_scrollArea->verticalScrollBar()->sizeHint().width();
-    ResizeKeepingFixedness(ScrollingWindowSize(design, room, scrollBarWidth));
+    // Fixed also where the window was resizable: the window manager then frames it as it frames
+    // the fixed main window, which it must lie exactly over, and larger it would not fit.
+    setFixedSize(ScrollingWindowSize(design, room, scrollBarWidth));
 }
 
 // A window that is not framed yet, as one being shown for the first time, will most likely get
@@ -122,19 +136,12 @@ QMargins Form::ExpectedFrameMargins() const {
     return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
-void Form::ResizeKeepingFixedness(QSize size) {
-    if (minimumSize() == maximumSize())
-        setFixedSize(size);
-    else
-        resize(size);
-}
-
 // The controls keep their geometry, their visibility, their place in the tab order and their
 // names for findChild: they only get another parent, inside this window. A layout of the window's
 // goes along with them.
 void Form::MoveControlsIntoScrollArea() {
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    m_scrollArea = new QScrollArea(this);
+    m_scrollArea = new ScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     // The controls take the focus, and the area scrolls to them.
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
@@ -155,9 +162,16 @@ void Form::MoveControlsIntoScrollArea() {
             [this](QWidget* /*previous*/, QWidget* now) { ScrollIntoView(now); });
 }
 
+// The whole control where the view has room for it, else its start, where reading begins. A
+// little of what lies around it shows too, as its caption may.
 void Form::ScrollIntoView(QWidget* focused) {
-    if (focused && m_scrollArea->widget()->isAncestorOf(focused))
-        m_scrollArea->ensureWidgetVisible(focused);
+    const QWidget* content = m_scrollArea->widget();
+    if (!focused || !content->isAncestorOf(focused))
+        return;
+    constexpr int Margin = 8;
+    const QRect place(focused->mapTo(content, QPoint()), focused->size());
+    m_scrollArea->ensureVisible(place.right(), place.bottom(), Margin, Margin);
+    m_scrollArea->ensureVisible(place.left(), place.top(), Margin, Margin);
 }
 
 void Form::FollowScreen(QScreen* screen) {

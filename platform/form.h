@@ -49,8 +49,9 @@ public:
     // as much of it as its screen has room for. A fixed-size window keeps a fixed size.
     void SetDesignSize(QSize size);
     // Gives the window its design size where its screen has room for it, and otherwise as much
-    // room as there is, the controls scrolled from then on. Runs at each showing and when the
-    // window's screen or its room changes; the window's frame is counted once it has one.
+    // room as there is, at a fixed size, the controls scrolled from then on. Runs at each showing
+    // and when the window's screen or its room changes; the window's frame is counted once it has
+    // one.
     void FitToScreen();
 
 protected:
@@ -76,7 +77,6 @@ protected:
 
 private:
     QMargins ExpectedFrameMargins() const;
-    void ResizeKeepingFixedness(QSize size);
     void MoveControlsIntoScrollArea();
     void FollowScreen(QScreen* screen);
     void ScrollIntoView(QWidget* focused);

@@ -458,6 +458,8 @@ private slots:
         bottom->setObjectName(u"bottom"_s);
         const QRect bottomPlace(design.width() - 90, design.height() - 35, 80, 25);
         bottom->setGeometry(bottomPlace);
+        auto* wide = new QPushButton(u"wide"_s, Probe);
+        wide->setGeometry(0, design.height() / 2, design.width(), 25);
         Probe->show();
         QVERIFY(QTest::qWaitForWindowActive(Probe));
 
@@ -476,17 +478,24 @@ private slots:
         }
         QCOMPARE(area->horizontalScrollBar()->isVisible(), scrollsAcross);
         QCOMPARE(area->verticalScrollBar()->isVisible(), scrollsDown);
-        const auto inView = [area](const QWidget* control) {
-            const QRect place(control->mapTo(area->viewport(), QPoint()), control->size());
-            return area->viewport()->rect().contains(place);
+        const auto inView = [area](const QWidget* control, QSize shown) {
+            return area->viewport()->rect().contains(
+                QRect(control->mapTo(area->viewport(), QPoint()), shown));
+        };
+        const auto wholeInView = [&](const QWidget* control) {
+            return inView(control, control->size());
         };
         top->setFocus();
-        QVERIFY(inView(top) && !inView(bottom));
+        QVERIFY(wholeInView(top) && !wholeInView(bottom));
         QTest::keyClick(top, Qt::Key_Tab);
         QTRY_VERIFY(bottom->hasFocus());
-        QVERIFY(inView(bottom));
+        QVERIFY(wholeInView(bottom));
+        // Wider than the view, a control shows from its start.
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        QTRY_VERIFY(wide->hasFocus());
+        QVERIFY(scrollsAcross ? inView(wide, QSize(1, wide->height())) : wholeInView(wide));
         top->setFocus();
-        QVERIFY(inView(top));
+        QVERIFY(wholeInView(top));
     }
 
     // A window's own layout goes on laying its controls out for the design size once they scroll.
@@ -511,27 +520,35 @@ private slots:
     }
 
     // A window given another's design size fits the screen as that one does, so that it can lie
-    // exactly over it; where both fit, it takes the size itself.
+    // exactly over it; where both fit, it takes the size itself, and a resizable window stays so.
     void windowsOfOneDesignSizeFitAlike_data() {
         QTest::addColumn<QSize>("design");
-        QTest::newRow("fits") << QSize(600, 500);
-        QTest::newRow("too_large") << QSize(1000, 1200);
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<bool>("staysResizable");
+        QTest::newRow("fits") << QSize(600, 500) << false << false;
+        QTest::newRow("fits_resizable") << QSize(600, 500) << true << true;
+        QTest::newRow("too_large") << QSize(1000, 1200) << false << false;
+        QTest::newRow("too_large_resizable") << QSize(1000, 1200) << true << false;
     }
 
     void windowsOfOneDesignSizeFitAlike() {
         QFETCH(QSize, design);
+        QFETCH(bool, resizable);
         App().CreateForm(Probe);
         App().CreateForm(Second);
         Probe->setFixedSize(design);
         Probe->show();
         QVERIFY(QTest::qWaitForWindowExposed(Probe));
-        Second->setFixedSize(300, 200);
+        if (resizable)
+            Second->resize(300, 200);
+        else
+            Second->setFixedSize(300, 200);
         Second->SetDesignSize(Probe->DesignSize());
         Second->show();
         QVERIFY(QTest::qWaitForWindowExposed(Second));
         QCOMPARE(Second->DesignSize(), design);
         QCOMPARE(Second->size(), Probe->size());
-        QCOMPARE(Second->minimumSize(), Second->maximumSize());
+        QTEST(Second->minimumSize() != Second->maximumSize(), "staysResizable");
     }
 
     void closingTheMainWindowTerminatesUnlessRefused() {
