@@ -196,6 +196,8 @@ void Application::FinishCentringMainWindow() {
                               [window] { return window->isExposed(); });
         Spin(loop, QEventLoop::ExcludeUserInputEvents);
     }
+    // Where the screen is too small for the window, the room it takes counts the real frame now.
+    main->FitToScreen();
     CentreOnDesktop(main);
     m_centringMainWindow = false;
 }

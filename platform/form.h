@@ -2,10 +2,14 @@
 // The base of the program's windows: the creation, show and close events as handlers.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
+
+class QScreen;
+class QScrollArea;
 
 namespace farstride::platform {
 
@@ -13,6 +17,11 @@ namespace farstride::platform {
 // FormCreate; FormShow runs each time the window is shown. Closing a window only hides it,
 // unless FormCloseQuery refuses; the main window's close ends the run. A window that most runs
 // never open builds its controls when it is first shown instead of at creation.
+//
+// The controls stand where their definition places them, for the window's design size. Where the
+// window's screen has no room for that size (a small screen, a large scale factor), the window
+// takes what room there is and shows its controls in a scroll area at their design size; the
+// control that takes the focus is scrolled into view.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -33,6 +42,17 @@ public:
     // Gives back a hidden window's native window and its drawing buffer; the window and its
     // controls keep their state, and showing it again makes a new native window.
     void ReleaseNativeWindow();
+
+    // The size the controls are laid out for: the window's own size unless it scrolls them.
+    QSize DesignSize() const;
+    // Lays the controls out for `size`: the window takes that size, or, once FitToScreen has run,
+    // as much of it as its screen has room for. A fixed-size window keeps a fixed size.
+    void SetDesignSize(QSize size);
+    // Gives the window its design size where its screen has room for it, and otherwise as much
+    // room as there is, at a fixed size, the controls scrolled from then on. Runs at each showing
+    // and when the window's screen or its room changes; the window's frame is counted once it has
+    // one.
+    void FitToScreen();
 
 protected:
     // Defers `build`, which makes the window's controls (its definition's setupUi and what goes
@@ -56,8 +76,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QMargins ExpectedFrameMargins() const;
+    void MoveControlsIntoScrollArea();
+    void FollowScreen(QScreen* screen);
+    void ScrollIntoView(QWidget* focused);
+
     std::function<void()> m_build;
     std::vector<std::function<void()>> m_whenBuilt;
+    // Made the first time the screen has no room for the window; holds the controls from then on.
+    QScrollArea* m_scrollArea = nullptr;
 };
 
 } // namespace farstride::platform

@@ -14,9 +14,10 @@ void MoveToMainWindow(platform::Form& window) {
 }
 
 void CoverMainWindow(platform::Form& window) {
-    const QWidget* main = platform::App().MainForm();
     // The auxiliary windows have fixed sizes, so their size limits move with the main window's.
-    window.setFixedSize(main->width(), main->height());
+    // Laid out for the main window's design size, a window fits a small screen as the main window
+    // does: the two scroll their controls in windows of one size.
+    window.SetDesignSize(platform::App().MainForm()->DesignSize());
     MoveToMainWindow(window);
 }
 

@@ -9,9 +9,10 @@ namespace farstride::ui {
 // Moves the window so that its client area starts where the main window's does.
 void MoveToMainWindow(platform::Form& window);
 
-// Takes the main window's width and height as a fixed size, and its top and left, so that the
-// two coincide. Called by the fixed-size auxiliary windows whenever they are shown, so that they
-// always cover the main window wherever it stands.
+// Takes the main window's design size as a fixed size, and its top and left, so that the two
+// coincide, also where a small screen makes both scroll their controls. Called by the fixed-size
+// auxiliary windows whenever they are shown, so that they always cover the main window wherever
+// it stands.
 void CoverMainWindow(platform::Form& window);
 
 } // namespace farstride::ui

@@ -7,6 +7,9 @@ for the window and a showing control of that name (a figure's name holds its mea
 and the figure).
 
 Usage: atspi_query.py centre WINDOW CONTROL [ROLE]   prints the control's centre on the screen, "X Y"
+       atspi_query.py box WINDOW CONTROL [ROLE]      prints its box on the screen, "X Y WIDTH HEIGHT"
+       atspi_query.py window WINDOW                  prints the window's box on the screen, likewise
+       atspi_query.py focused WINDOW                 prints the name of the control with the focus
        atspi_query.py text WINDOW CONTROL            prints the text it shows
        atspi_query.py expect WINDOW CONTROL TEXT     waits up to ten seconds until it shows TEXT
        atspi_query.py checked WINDOW CONTROL         waits up to ten seconds until it is checked
@@ -48,6 +51,33 @@ def wait_for(title, name, role=None, text=False, seconds=30):
         time.sleep(0.1)
 
 
+def shown_window(title):
+    deadline = time.monotonic() + 30
+    while True:
+        for window in program_windows():
+            if showing(window) and window.get_name() == title:
+                return window
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: no window {title!r} showing on the accessibility bus")
+        time.sleep(0.1)
+
+
+def print_box(node):
+    box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+    print(box.x, box.y, box.width, box.height)
+
+
+def focused(title):
+    """The name of the showing control that has the focus in the showing window of this title, or
+    an empty text."""
+    for window in program_windows():
+        if showing(window) and window.get_name() == title:
+            for node in descendants(window):
+                if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                    return node.get_name()
+    return ""
+
+
 def local(text):
     """An English number text with the program's digit grouping between digits."""
     light_year = text_of(wait_for("Farstride", "Length of a light year", text=True))
@@ -60,6 +90,8 @@ def main(command, title, name, *rest):
     if command == "centre":
         box = Atspi.Component.get_extents(wait_for(title, name, *rest[:1]), Atspi.CoordType.SCREEN)
         print(box.x + box.width // 2, box.y + box.height // 2)
+    elif command == "box":
+        print_box(wait_for(title, name, *rest[:1]))
     elif command == "text":
         print(text_of(wait_for(title, name, text=True)))
     elif command == "expect":
@@ -80,6 +112,11 @@ def main(command, title, name, *rest):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
+    if len(sys.argv) == 3 and sys.argv[1] == "focused":
+        print(focused(sys.argv[2]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "window":
+        print_box(shown_window(sys.argv[2]))
+    elif len(sys.argv) < 4:
         sys.exit(__doc__)
-    main(*sys.argv[1:])
+    else:
+        main(*sys.argv[1:])

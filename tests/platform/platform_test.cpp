@@ -17,10 +17,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <optional>
@@ -397,15 +401,17 @@ private slots:
     }
 
     // The loop centres the main window's frame on the desktop, by the frame's real size once the
-    // window is on screen and before a modal window goes over it; a frame larger than the
-    // desktop keeps its title bar and left edge on it. The offscreen desktop is 800 x 800, and
-    // its frames add two pixels on every side.
+    // window is on screen and before a modal window goes over it; a window larger than the desktop
+    // takes the desktop's room, its frame and the scroll bars it needs included. The offscreen
+    // desktop is 800 x 800, and its frames add two pixels on every side.
     void runCentresTheMainWindowsFrame_data() {
         QTest::addColumn<QSize>("client");
-        QTest::addColumn<QPoint>("frameTopLeft");
-        QTest::newRow("fits") << QSize(400, 300) << QPoint(198, 248);
-        QTest::newRow("taller_than_the_desktop") << QSize(500, 900) << QPoint(148, 0);
-        QTest::newRow("larger_than_the_desktop") << QSize(900, 900) << QPoint(0, 0);
+        QTest::addColumn<QRect>("frame");
+        const int withScrollBar = 504 + QScrollBar(Qt::Vertical).sizeHint().width();
+        QTest::newRow("fits") << QSize(400, 300) << QRect(198, 248, 404, 304);
+        QTest::newRow("taller_than_the_desktop")
+            << QSize(500, 900) << QRect((800 - withScrollBar) / 2, 0, withScrollBar, 800);
+        QTest::newRow("larger_than_the_desktop") << QSize(900, 900) << QRect(0, 0, 800, 800);
     }
 
     void runCentresTheMainWindowsFrame() {
@@ -421,8 +427,128 @@ private slots:
         });
         QTimer::singleShot(0, Second, [] { App().ShowModal(Second); });
         QCOMPARE(App().Run(), 0);
-        QCOMPARE(frame.size(), client + QSize(4, 4));
-        QTEST(frame.topLeft(), "frameTopLeft");
+        QTEST(frame, "frame");
+    }
+
+    // A window that its screen has no room for shows its controls in a scroll area, with a scroll
+    // bar only where the screen is short of room; the controls keep their places, visibility and
+    // names, and the one that takes the focus, by Tab or otherwise, is scrolled into view. A
+    // window that fits keeps its controls as they are.
+    void formTooLargeForTheScreenScrollsItsControls_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("scrollsAcross");
+        QTest::addColumn<bool>("scrollsDown");
+        QTest::newRow("fits") << QSize(700, 700) << false << false;
+        QTest::newRow("taller") << QSize(500, 1200) << false << true;
+        QTest::newRow("wider") << QSize(1200, 500) << true << false;
+        QTest::newRow("larger") << QSize(1200, 1200) << true << true;
+    }
+
+    void formTooLargeForTheScreenScrollsItsControls() {
+        QFETCH(QSize, design);
+        QFETCH(bool, scrollsAcross);
+        QFETCH(bool, scrollsDown);
+        App().CreateForm(Probe);
+        Probe->setFixedSize(design);
+        auto* top = new QPushButton(u"top"_s, Probe);
+        top->setGeometry(10, 10, 80, 25);
+        auto* hidden = new QLabel(u"hidden"_s, Probe);
+        hidden->hide();
+        auto* bottom = new QPushButton(u"bottom"_s, Probe);
+        bottom->setObjectName(u"bottom"_s);
+        const QRect bottomPlace(design.width() - 90, design.height() - 35, 80, 25);
+        bottom->setGeometry(bottomPlace);
+        auto* wide = new QPushButton(u"wide"_s, Probe);
+        wide->setGeometry(0, design.height() / 2, design.width(), 25);
+        Probe->show();
+        QVERIFY(QTest::qWaitForWindowActive(Probe));
+
+        auto* area = Probe->findChild<QScrollArea*>();
+        QCOMPARE(area != nullptr, scrollsAcross || scrollsDown);
+        QCOMPARE(Probe->DesignSize(), design);
+        QVERIFY(Probe->screen()->availableGeometry().contains(Probe->frameGeometry()));
+        QCOMPARE(Probe->findChild<QPushButton*>(u"bottom"_s), bottom);
+        QCOMPARE(bottom->geometry(), bottomPlace);
+        QVERIFY(!hidden->isVisible());
+        QVERIFY(bottom->isVisible());
+        if (!area) {
+            QCOMPARE(Probe->size(), design);
+            QCOMPARE(bottom->parentWidget(), Probe);
+            return;
+        }
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), scrollsAcross);
+        QCOMPARE(area->verticalScrollBar()->isVisible(), scrollsDown);
+        const auto inView = [area](const QWidget* control, QSize shown) {
+            return area->viewport()->rect().contains(
+                QRect(control->mapTo(area->viewport(), QPoint()), shown));
+        };
+        const auto wholeInView = [&](const QWidget* control) {
+            return inView(control, control->size());
+        };
+        top->setFocus();
+        QVERIFY(wholeInView(top) && !wholeInView(bottom));
+        QTest::keyClick(top, Qt::Key_Tab);
+        QTRY_VERIFY(bottom->hasFocus());
+        QVERIFY(wholeInView(bottom));
+        // Wider than the view, a control shows from its start.
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        QTRY_VERIFY(wide->hasFocus());
+        QVERIFY(scrollsAcross ? inView(wide, QSize(1, wide->height())) : wholeInView(wide));
+        top->setFocus();
+        QVERIFY(wholeInView(top));
+    }
+
+    // A window's own layout goes on laying its controls out for the design size once they scroll.
+    void scrolledLayoutKeepsTheDesignSize() {
+        App().CreateForm(Probe);
+        const QSize design(500, 1200);
+        Probe->setFixedSize(design);
+        auto* layout = new QVBoxLayout(Probe);
+        layout->setContentsMargins({});
+        layout->setSpacing(0);
+        auto* upper = new QLabel(Probe);
+        auto* lower = new QLabel(Probe);
+        layout->addWidget(upper);
+        layout->addWidget(lower);
+        Probe->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Probe));
+        auto* area = Probe->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QCOMPARE(area->geometry(), Probe->rect());
+        QCOMPARE(upper->geometry(), QRect(0, 0, 500, 600));
+        QCOMPARE(lower->geometry(), QRect(0, 600, 500, 600));
+    }
+
+    // A window given another's design size fits the screen as that one does, so that it can lie
+    // exactly over it; where both fit, it takes the size itself, and a resizable window stays so.
+    void windowsOfOneDesignSizeFitAlike_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<bool>("staysResizable");
+        QTest::newRow("fits") << QSize(600, 500) << false << false;
+        QTest::newRow("fits_resizable") << QSize(600, 500) << true << true;
+        QTest::newRow("too_large") << QSize(1000, 1200) << false << false;
+        QTest::newRow("too_large_resizable") << QSize(1000, 1200) << true << false;
+    }
+
+    void windowsOfOneDesignSizeFitAlike() {
+        QFETCH(QSize, design);
+        QFETCH(bool, resizable);
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        Probe->setFixedSize(design);
+        Probe->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Probe));
+        if (resizable)
+            Second->resize(300, 200);
+        else
+            Second->setFixedSize(300, 200);
+        Second->SetDesignSize(Probe->DesignSize());
+        Second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Second));
+        QCOMPARE(Second->DesignSize(), design);
+        QCOMPARE(Second->size(), Probe->size());
+        QTEST(Second->minimumSize() != Second->maximumSize(), "staysResizable");
     }
 
     void closingTheMainWindowTerminatesUnlessRefused() {

@@ -122,7 +122,9 @@ private slots:
         UseFormat(EnUs);
         App().CreateForm(Main);
         App().CreateForm(Form4);
-        Main->setGeometry(100, 80, 900, 700);
+        // Larger than the window's own definition, and within the offscreen desktop's 800 x 800,
+        // where the main window's frame still fits.
+        Main->setGeometry(100, 80, 790, 700);
         Main->show();
     }
 
@@ -164,9 +166,9 @@ private slots:
     void reopeningCoversTheMovedMainWindow() {
         Open();
         Form4->close();
-        Main->setGeometry(300, 200, 820, 640);
+        Main->setGeometry(300, 200, 760, 640);
         Open();
-        QCOMPARE(Form4->size(), QSize(820, 640));
+        QCOMPARE(Form4->size(), QSize(760, 640));
         QCOMPARE(Form4->geometry().topLeft(), Main->geometry().topLeft());
     }
 

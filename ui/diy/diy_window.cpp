@@ -71,8 +71,7 @@ void DiyWindow::FormCreate() {
 }
 
 void DiyWindow::FormShow() {
-    const QWidget* main = platform::App().MainForm();
-    resize(main->width(), main->height());
+    SetDesignSize(platform::App().MainForm()->DesignSize());
     MoveToMainWindow(*this);
     present::WindowShown(m_state);
     RadioGroup1Click();
