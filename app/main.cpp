@@ -6,6 +6,7 @@
 #include "platform/termination_signals.h"
 #include "platform/timeline.h"
 #include "platform/window_font.h"
+#include "ui/regional_format.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
@@ -22,8 +23,9 @@ int main(int argc, char** argv) {
     }
     QApplication qtApplication(argc, argv);
     farstride::platform::MarkTimeline("QApplication ready");
-    // Reads the regional number format before any window exists.
     farstride::platform::Application application;
+    // The regional number format, read before any window exists.
+    farstride::ui::FollowRegionalNumberFormat(application);
     farstride::platform::MarkTimeline("style and number format set");
     QApplication::setWindowIcon(farstride::WindowIcon());
     // Wayland names the windows' program by it, and finds the program's entry and icon by that.

@@ -2,8 +2,6 @@
 // The application object.
 #include "application.h"
 
-#include "regional_format.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -63,7 +61,6 @@ Application::Application() {
     theApplication = this;
     QGuiApplication::setQuitOnLastWindowClosed(false);
     UseFusionStyle();
-    ApplyRegionalNumberFormat();
     qApp->installEventFilter(this);
 }
 
@@ -153,9 +150,9 @@ void Application::Reset() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
-    // Every widget hears of a locale change; reading the format again is cheap and idempotent.
+    // Every widget hears of a locale change; what follows it must be cheap and idempotent.
     if (event->type() == QEvent::LocaleChange)
-        ApplyRegionalNumberFormat();
+        emit LocaleChange();
     return QObject::eventFilter(watched, event);
 }
 

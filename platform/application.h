@@ -17,7 +17,7 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    // Needs the QApplication to exist; reads the regional number format and follows its changes.
+    // Needs the QApplication to exist.
     Application();
     ~Application() override;
 
@@ -56,6 +56,10 @@ public:
     // Forgets the window set, clearing its instances, and the flag, so that tests can create the
     // windows again.
     void Reset();
+
+signals:
+    // The regional settings changed, as every widget hears.
+    void LocaleChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

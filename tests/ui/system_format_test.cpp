@@ -6,11 +6,13 @@
 #include "controls.h"
 #include "start.h"
 
+#include "format/number_text.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "ui/auxiliary/splash_window.h"
 #include "ui/diy/diy_window.h"
 #include "ui/main/main_window.h"
+#include "ui/regional_format.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
@@ -91,6 +93,16 @@ private slots:
                  m_row->SpeedOfLightPerHour);
     }
 
+    // A change of the regional settings, which every widget hears of, makes the engine read the
+    // system's format again, whatever was in force.
+    void formatIsReadAgainAtALocaleChange() {
+        SetCurrentNumberFormat(UserNumberFormat::FromSymbols("\u066B", "\u066C"));
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(qApp, &change);
+        QCOMPARE(QString::fromStdString(FormatNumber(NumberPattern::Whole, 9460730472581.0_x)),
+                 m_row->LightYear);
+    }
+
     // The percentage field takes the format's decimal character and refuses the other; the journey
     // is written back in the same format.
     void diyFieldsReadTheFormatTheWindowsWrite() {
@@ -119,6 +131,7 @@ private slots:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::Application application;
+    ui::FollowRegionalNumberFormat(application);
     SystemFormatTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,7 +5,7 @@
 #include "format/number_format.h"
 #include "format/number_text.h"
 #include "format/parse_number.h"
-#include "platform/regional_format.h"
+#include "ui/regional_format.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -50,7 +50,7 @@ private slots:
         for (const QString& name : locales) {
             // As the program runs: QApplication has set the process locale from the environment.
             QVERIFY2(std::setlocale(LC_ALL, qPrintable(name)), qPrintable(name));
-            UserNumberFormat format = platform::NumberFormatOf(QLocale(name));
+            UserNumberFormat format = ui::NumberFormatOf(QLocale(name));
             ScopedNumberFormat scoped(format);
             const bool usable = format.DecimalChar == U'.' || format.DecimalChar == U',';
             QVERIFY2(ReadsDecimalSeparator() == usable, qPrintable(name));
