@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Farstride's start-up: the application, its icon, the four windows, then the event loop.
+// Farstride's start-up: the application, the number format, its icon, the five windows, then the
+// event loop.
 #include "assets/window_icon.h"
 #include "platform/application.h"
 #include "platform/desktop.h"

@@ -3,13 +3,13 @@
 # The real program in a real X server with a window manager: the splash exactly over the centred
 # main window and kept above it, every other window belonging to the one it answers for, the main
 # window taking input, a do-it-yourself journey, the close confirmation, the exit status, every
-# figure under four regional formats, the constant-acceleration window's crew times under two, and
-# the start under a regional format whose decimal symbol the program cannot read. The controls are
-# clicked with the mouse where the program reports them on the accessibility bus, and what they
-# show is read there (tests/e2e/atspi_query.py). Screenshots of the main window in each class of
-# travel and of each of the four windows alone (main-window.png, splash-window.png,
-# notes-window.png, diy-window.png, as the README shows them) are left in the output folder for a
-# person to look at.
+# figure under four regional formats, the constant-acceleration window's crew times and its
+# refusals of hostile input under two, and the start under a regional format whose decimal symbol
+# the program cannot read. The controls are clicked with the mouse where the program reports them
+# on the accessibility bus, and what they show is read there (tests/e2e/atspi_query.py).
+# Screenshots of the main window in each class of travel and of each of the five windows alone
+# (main-window.png, splash-window.png, notes-window.png, diy-window.png, acceleration-window.png,
+# as the README shows them) are left in the output folder for a person to look at.
 #
 # Usage: e2e.sh PROGRAM OUTPUT_FOLDER   (run inside a desktop, as x_session.sh makes one)
 set -euo pipefail
