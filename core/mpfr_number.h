@@ -51,7 +51,8 @@ public:
     }
 
     // Rounds a correctly rounded result, whose rounding went the way `ternary` tells, once more
-    // to the format's subnormal numbers where it lies among them. Needs the format's range (UseFormatRange).
+    // to the format's subnormal numbers where it lies among them. Needs the format's range
+    // (UseFormatRange).
     void Subnormalize(int ternary) {
         ternary = mpfr_check_range(m_value, ternary, MPFR_RNDN);
         mpfr_subnormalize(m_value, ternary, MPFR_RNDN);

@@ -39,8 +39,9 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 # The main window and the splash come up together, the splash exactly over the main window and
 # above it; it is the modal one.
-wait_for '[ "$(visible_count)" -eq 2 ]'
-find_splash_and_main
+wait_for visible_count_is 2
+startup=$(splash_and_main)
+read -r splash main <<<"$startup"
 [ "$(xdotool getwindowname "$main")" = Farstride ] || fail "the main window is not titled Farstride"
 [ "$(xdotool getwindowname "$splash")" = Farstride ] || fail "the splash is not titled Farstride"
 read -r sx sy sw sh < <(geometry "$splash")
@@ -53,7 +54,7 @@ read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 # Both lie over the centre of the screen: the frame's margins aside, their centre is the screen's.
 centre_x=$((sx + sw / 2 - screen_w / 2))
 centre_y=$((sy + sh / 2 - screen_h / 2))
-[ "${centre_x#-}" -le 25 ] && [ "${centre_y#-}" -le 25 ] ||
+[[ ${centre_x#-} -le 25 && ${centre_y#-} -le 25 ]] ||
     fail "the splash is not centred: off by $centre_x,$centre_y"
 echo "splash over the main window at $sx,$sy ${sw}x$sh on a ${screen_w}x$screen_h screen"
 import -window root "$out/splash.png"
@@ -61,8 +62,9 @@ import -window root "$out/splash.png"
 import -frame -window "$splash" "$out/splash-window.png"
 
 # The user drags the splash before clicking it: the main window follows.
+moved_from() { [ "$(geometry "$1")" != "$2" ]; }
 xdotool windowmove "$splash" $((sx - 100)) $((sy - 60))
-wait_for '[ "$(geometry "$splash")" != "$sx $sy $sw $sh" ]'
+wait_for moved_from "$splash" "$sx $sy $sw $sh"
 read -r dx dy _ _ < <(geometry "$splash")
 # A click on the part of the main window that the splash left uncovered: the main window takes no
 # input and stays below the splash. The window manager answers in its own time, so it is watched
@@ -75,8 +77,8 @@ for _ in $(seq 10); do
 done
 import -window root "$out/main-clicked-under-splash.png"
 click_at $((dx + sw / 2)) $((dy + sh / 2))
-wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(visible_windows)" = "$main" ]'
-wait_for '[ "$(geometry "$main")" = "$dx $dy $sw $sh" ]'
+wait_for only_visible "$main"
+wait_for geometry_is "$main" "$dx $dy $sw $sh"
 read -r mx my mw mh < <(geometry "$main")
 echo "main window at $mx,$my ${mw}x$mh, where the splash was dragged to"
 
@@ -106,12 +108,12 @@ for showing in first second; do
     click_on Farstride Notes "push button"
     notes=$(shown_window Notes)
     belongs_to "$notes" "$main" || fail "the notes window does not belong to the main window"
-    wait_for '[ "$(geometry "$notes")" = "$mx $my $mw $mh" ]'
+    wait_for geometry_is "$notes" "$mx $my $mw $mh"
     import -window root "$out/notes-$showing.png"
     # The notes window alone, with its frame, as the README shows it.
     [ "$showing" = second ] || import -frame -window "$notes" "$out/notes-window.png"
     wmctrl -i -c "$notes"
-    wait_for '[ -z "$(window_named Notes)" ]'
+    wait_for gone Notes
 done
 echo "notes window over the main window at $mx,$my ${mw}x$mh, both times"
 
@@ -119,7 +121,7 @@ echo "== do-it-yourself: a refused character, then a journey"
 click_on Farstride DIY "push button"
 diy=$(shown_window "Do It Yourself")
 belongs_to "$diy" "$main" || fail "the do-it-yourself window does not belong to the main window"
-wait_for '[ "$(geometry "$diy")" = "$mx $my $mw $mh" ]'
+wait_for geometry_is "$diy" "$mx $my $mw $mh"
 # The speed field holds "0"; typing after it gives "01000", then "x" is refused with a message.
 click_on "Do It Yourself" "Speed per hour" text
 xdotool key --delay 30 End 1 0 0 0 x
@@ -127,7 +129,7 @@ error=$(shown_window Error)
 belongs_to "$error" "$diy" || fail "the message does not belong to its window"
 import -window root "$out/diy-refused-character.png"
 xdotool windowactivate --sync "$error" key Return
-wait_for '[ -z "$(window_named Error)" ]'
+wait_for gone Error
 alive || fail "the program ended after the refused character"
 expect "Do It Yourself" "Speed per hour" 01000
 click_on "Do It Yourself" "Journey distance" text
@@ -144,7 +146,7 @@ import -window root "$out/diy-journey.png"
 import -frame -window "$diy" "$out/diy-window.png"
 [ -z "$(window_named Error)" ] || fail "the calculation showed a message"
 wmctrl -i -c "$diy"
-wait_for '[ -z "$(window_named "Do It Yourself")" ]'
+wait_for gone "Do It Yourself"
 echo "do-it-yourself window calculated a journey; see diy-journey.png"
 
 echo "== close, answered No"
@@ -153,22 +155,22 @@ confirmation=$(shown_window Confirmation)
 belongs_to "$confirmation" "$main" || fail "the confirmation does not belong to the main window"
 import -window root "$out/close-confirmation.png"
 xdotool windowactivate --sync "$confirmation" key n
-wait_for '[ -z "$(window_named Confirmation)" ]'
+wait_for gone Confirmation
 alive || fail "the program ended although the confirmation was answered No"
 # The window manager gives the focus back to the main window; until then a query may miss it.
-wait_for '[ "$(window_named Farstride)" = "$main" ]'
+wait_for window_named_is Farstride "$main"
 
 echo "== close, answered Yes"
-close_answering_yes
+close_answering_yes "$main"
 
 # Starts the program under a regional format, readable on the accessibility bus, and clicks its
 # splash away: the main window is then the one visible window.
 start_past_splash() {
     LC_ALL=$1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
     pid=$!
-    wait_for '[ "$(visible_count)" -eq 2 ]'
+    wait_for visible_count_is 2
     click_at $((screen_w / 2)) $((screen_h / 2))
-    wait_for '[ "$(visible_count)" -eq 1 ]'
+    wait_for visible_count_is 1
     main=$(visible_windows)
 }
 
@@ -182,8 +184,8 @@ while read -r locale decimal grouping; do
     "$figures" "$decimal" "$grouping" || fail "figures under $locale"
     diy=$(shown_window "Do It Yourself")
     wmctrl -i -c "$diy"
-    wait_for '[ -z "$(window_named "Do It Yourself")" ]'
-    close_answering_yes
+    wait_for gone "Do It Yourself"
+    close_answering_yes "$main"
 done <<'LOCALES'
 de_DE.UTF-8 U+002C U+002E
 fr_FR.UTF-8 U+002C U+202F
@@ -202,12 +204,12 @@ while read -r locale decimal grouping shot; do
     acceleration=$(shown_window "Constant acceleration")
     belongs_to "$acceleration" "$main" ||
         fail "the acceleration window does not belong to the main window"
-    wait_for '[ "$(geometry "$acceleration")" = "$(geometry "$main")" ]'
+    wait_for covers "$acceleration" "$main"
     # The window alone, with its frame, as the README shows it.
     import -frame -window "$acceleration" "$out/$shot"
     wmctrl -i -c "$acceleration"
-    wait_for '[ -z "$(window_named "Constant acceleration")" ]'
-    close_answering_yes
+    wait_for gone "Constant acceleration"
+    close_answering_yes "$main"
 done <<'LOCALES'
 en_US.UTF-8 U+002E U+002C acceleration-window.png
 de_DE.UTF-8 U+002C U+002E acceleration-window-de_DE.png
@@ -218,9 +220,9 @@ for dismissal in Escape close-button; do
     echo "== close, confirmation dismissed by $dismissal"
     "$program" &
     pid=$!
-    wait_for '[ "$(visible_count)" -eq 2 ]'
+    wait_for visible_count_is 2
     click_at $((screen_w / 2)) $((screen_h / 2))
-    wait_for '[ "$(visible_count)" -eq 1 ]'
+    wait_for visible_count_is 1
     wmctrl -i -c "$(visible_windows)"
     confirmation=$(shown_window Confirmation)
     if [ "$dismissal" = Escape ]; then
@@ -228,7 +230,7 @@ for dismissal in Escape close-button; do
     else
         wmctrl -i -c "$confirmation"
     fi
-    wait_for '! alive'
+    wait_for ended
     expect_exit_status_0 "$dismissal"
 done
 
@@ -239,7 +241,7 @@ error=$(shown_window Error)
 [ "$(visible_count)" -eq 1 ] || fail "more than the error box is waiting for the user"
 import -window root "$out/decimal-symbol-error.png"
 xdotool windowactivate --sync "$error" key Return
-wait_for '! alive'
+wait_for ended
 expect_exit_status_0 "the error box"
 
 echo "1 passed, 0 failed"

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck disable=SC2016 # wait_for evaluates its conditions itself, each time
 
 # The program built for another architecture (arm64), run under qemu-user in a real X server with
 # a window manager and an accessibility bus. Every figure that read_figures.py reads in the
@@ -89,24 +88,26 @@ start() {
     local began=$EPOCHREALTIME seconds
     LC_ALL=$1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 emulated &
     pid=$!
-    wait_for '[ "$(visible_count)" -eq 2 ] || ! alive'
+    wait_for started_or_ended
     alive || { wait "$pid" || true; fail "the program ended before its windows showed"; }
-    find_splash_and_main
     seconds=$(awk -v began="$began" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - began }')
     echo "splash and main window after $seconds s"
 }
-# The splash clicked away: the main window is then the one visible window.
+started_or_ended() { visible_count_is 2 || ended; }
+# The splash clicked away: the main window given is then the one visible window.
 past_splash() {
     click_at $((screen_w / 2)) $((screen_h / 2))
-    wait_for '[ "$(visible_count)" -eq 1 ] && [ "$(visible_windows)" = "$main" ]'
+    wait_for only_visible "$1"
 }
 
 echo "== $(basename "$program") for $triplet under $emulator"
 for ((i = 1; i <= starts; i++)); do
     echo "-- start $i of $starts"
     start en_US.UTF-8
-    past_splash
-    close_answering_yes
+    startup=$(splash_and_main)
+    read -r _ main <<<"$startup"
+    past_splash "$main"
+    close_answering_yes "$main"
 done
 
 # The formats of e2e.sh, with their decimal and grouping characters, and whether it reads the
@@ -115,19 +116,21 @@ echo "== every figure under four regional formats"
 while read -r locale decimal grouping crew_times; do
     echo "-- $locale"
     start "$locale"
-    past_splash
+    startup=$(splash_and_main)
+    read -r _ main <<<"$startup"
+    past_splash "$main"
     [ "$locale" != en_US.UTF-8 ] || import -window root "$out/foreign-main-window.png"
     "$figures" "$decimal" "$grouping" || fail "figures under $locale"
     diy=$(shown_window "Do It Yourself")
     wmctrl -i -c "$diy"
-    wait_for '[ -z "$(window_named "Do It Yourself")" ]'
+    wait_for gone "Do It Yourself"
     if [ "$crew_times" = yes ]; then
         "$acceleration" "$decimal" "$grouping" || fail "the acceleration window under $locale"
         acceleration_window=$(shown_window "Constant acceleration")
         wmctrl -i -c "$acceleration_window"
-        wait_for '[ -z "$(window_named "Constant acceleration")" ]'
+        wait_for gone "Constant acceleration"
     fi
-    close_answering_yes
+    close_answering_yes "$main"
 done <<'LOCALES'
 de_DE.UTF-8 U+002C U+002E yes
 fr_FR.UTF-8 U+002C U+202F no

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end scripts, which set `out` to the output folder, source this file and
 # set `pid` to the running program's process. Those that query windows need an X desktop.
+# shellcheck shell=bash disable=SC2154 # out and pid are the sourcing script's
 
 fail() {
     echo "FAIL: $*" >&2
@@ -8,14 +9,20 @@ fail() {
     exit 1
 }
 
-# Polls a condition for up to thirty seconds (a loaded machine running the sanitizer build is
-# slow), or for as many seconds as given.
+# Runs a command until it succeeds, for up to thirty seconds (a loaded machine running the
+# sanitizer build is slow), or for as many as `--within` gives:
+#   wait_for [--within SECONDS] COMMAND [ARGUMENT...]
 wait_for() {
-    for _ in $(seq $((${2:-30} * 10))); do
-        if eval "$1"; then return 0; fi
+    local seconds=30
+    if [ "$1" = --within ]; then
+        seconds=$2
+        shift 2
+    fi
+    for _ in $(seq $((seconds * 10))); do
+        if "$@"; then return 0; fi
         sleep 0.1
     done
-    fail "timed out waiting for: $1"
+    fail "timed out waiting for: $*"
 }
 
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
@@ -60,6 +67,15 @@ belongs_to() {
 }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
+# Conditions to wait for.
+ended() { ! alive; }
+visible_count_is() { [ "$(visible_count)" -eq "$1" ]; }
+only_visible() { [ "$(visible_windows)" = "$1" ]; }
+window_named_is() { [ "$(window_named "$1")" = "$2" ]; }
+gone() { [ -z "$(window_named "$1")" ]; }
+geometry_is() { [ "$(geometry "$1")" = "$2" ]; }
+covers() { [ "$(geometry "$1")" = "$(geometry "$2")" ]; }
+
 # Under the sanitizers the program's reports go to a file per process in the output folder, read
 # when the program ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$out/sanitizer"
@@ -83,10 +99,9 @@ expect_exit_status_0() {
 }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
-# The two windows the program starts with: sets $splash (the modal one) and $main.
-find_splash_and_main() {
-    splash=""
-    main=""
+# The two windows the program starts with: prints the modal one (the splash), then the main one.
+splash_and_main() {
+    local splash="" main="" window
     for window in $(visible_windows); do
         if xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
             splash=$window
@@ -94,16 +109,18 @@ find_splash_and_main() {
             main=$window
         fi
     done
-    [ -n "$splash" ] && [ -n "$main" ] || fail "no modal splash beside the main window"
+    [[ -n $splash && -n $main ]] || fail "no modal splash beside the main window"
+    echo "$splash" "$main"
 }
 
-# Closes the main window and answers the confirmation Yes; the program must end with status 0.
+# Closes the main window given and answers the confirmation Yes; the program must end with
+# status 0.
 close_answering_yes() {
     local confirmation
-    [ -n "$main" ] || fail "no main window to close"
-    wmctrl -i -c "$main"
+    [ -n "$1" ] || fail "no main window to close"
+    wmctrl -i -c "$1"
     confirmation=$(shown_window Confirmation)
     xdotool windowactivate --sync "$confirmation" key Return
-    wait_for '! alive'
+    wait_for ended
     expect_exit_status_0 Yes
 }

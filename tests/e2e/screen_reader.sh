@@ -19,7 +19,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 "$here/screen_reader.py" || fail "the accessibility bus"
 main=$(shown_window Farstride)
-close_answering_yes
+close_answering_yes "$main"
 
 # Alone on the bus: with another client on it, Orca stopped answering the keys it is passed.
 echo "== Orca"
@@ -37,29 +37,30 @@ HOME=$orca_home XDG_RUNTIME_DIR=$orca_home/runtime SPEECHD_CMD=/bin/false \
 # Ready once its event loop runs, as its log says (Orca 43 and 48 in their own words); loading it
 # takes long on a loaded machine, so the limit is only there to end a hung run.
 orca_ready="ORCA: (Startup complete notification made|Starting Atspi main event loop)"
-wait_for 'grep -qE "$orca_ready" "$log"' 600
+wait_for --within 600 grep -qE "$orca_ready" "$log"
 "$here/screen_reader.py" --listening || fail "Orca did not start"
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
-wait_for '[ "$(visible_count)" -eq 2 ]'
+wait_for visible_count_is 2
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-wait_for '[ "$(visible_count)" -eq 1 ]'
+wait_for visible_count_is 1
 main=$(visible_windows)
-wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]'
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wait_for active_is "$main"
 # From the first control: the short version, the class of travel and its list, where the rocket
 # is two down; then Credits, the kind of destination and its list, where Pluto is two down.
 xdotool key --delay 300 Tab Tab Tab Down Down Tab Tab Tab Down Down
 
 spoken() { grep -F "SPEECH OUTPUT: '" "$log" | grep -F -- "$1" | grep -qF -- "$2"; }
-wait_for 'spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years"'
-wait_for 'spoken "Pluto" "Time to reach the destination: 17 years"'
+wait_for spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years"
+wait_for spoken "Pluto" "Time to reach the destination: 17 years"
 grep -F "SPEECH OUTPUT: '" "$log" | sed -n '/Moon rocket/,/Pluto/p' | cut -d"'" -f2
 echo "Orca read out the rocket's time for one light year and the journey to Pluto"
 
 # Ended before the program is closed: a screen reader that listens to keys has each one passed to
 # it before the program handles it.
 stop_orca
-close_answering_yes
+close_answering_yes "$main"
 echo "1 passed, 0 failed"

@@ -28,12 +28,12 @@ check_placed() {
     local what=$1 x y w h
     read -r x y w h < <(frame_geometry "$2")
     local off_x=$((x - $(centred "$screen_w" "$w"))) off_y=$((y - $(centred "$screen_h" "$h")))
-    [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] && [ "${off_x#-}" -le 1 ] &&
-        [ "${off_y#-}" -le 1 ] ||
+    [[ $w -le $screen_w && $h -le $screen_h && ${off_x#-} -le 1 && ${off_y#-} -le 1 ]] ||
         fail "the $what's frame is at $x,$y ${w}x$h on a ${screen_w}x$screen_h screen"
     echo "$what: frame at $x,$y ${w}x$h on a ${screen_w}x$screen_h screen"
 }
 focused() { "$query" focused Farstride; }
+focus_left() { [ "$(focused)" != "$1" ]; }
 # Presses Tab in the main window until the control of that name has the focus.
 tab_to() {
     local now
@@ -42,7 +42,7 @@ tab_to() {
         now=$(focused)
         [ "$now" != "$1" ] || return 0
         xdotool key Tab
-        wait_for '[ "$(focused)" != "$now" ]' 10
+        wait_for --within 10 focus_left "$now"
     done
     fail "Tab does not reach $1"
 }
@@ -62,8 +62,8 @@ check_in_view() {
     local bx by bw bh mx my mw mh
     read -r bx by bw bh < <(button_box "$1")
     read -r mx my mw mh < <(geometry "$main")
-    [ "$bx" -ge "$mx" ] && [ "$by" -ge "$my" ] && [ $((bx + bw)) -le $((mx + mw)) ] &&
-        [ $((by + bh)) -le $((my + mh)) ] ||
+    [[ $bx -ge $mx && $by -ge $my && $((bx + bw)) -le $((mx + mw)) &&
+        $((by + bh)) -le $((my + mh)) ]] ||
         fail "$1 is at $bx,$by ${bw}x$bh, outside the main window's $mx,$my ${mw}x$mh"
 }
 # The window that opened over the main window, besides it.
@@ -73,18 +73,20 @@ other_window() {
         [ "$window" = "$main" ] || echo "$window"
     done
 }
+other_window_shown() { [ -n "$(other_window)" ]; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
-wait_for '[ "$(visible_count)" -eq 2 ]'
-find_splash_and_main
+wait_for visible_count_is 2
+startup=$(splash_and_main)
+read -r splash main <<<"$startup"
 check_placed "main window" "$main"
 check_placed splash "$splash"
 [ "$(geometry "$splash")" = "$(geometry "$main")" ] || fail "the splash does not cover the main window"
 import -window root "$shots-splash.png"
 read -r sx sy sw sh < <(geometry "$splash")
 click_at $((sx + sw / 2)) $((sy + sh / 2))
-wait_for '[ "$(visible_windows)" = "$main" ]'
+wait_for only_visible "$main"
 
 # Each button, once Tab has scrolled it into view, is clicked where it shows. The credits come in
 # a message box; each other button opens its window over the main window.
@@ -99,16 +101,16 @@ for button in Credits Notes DIY "1 g"; do
         import -window root "$shots-${button// /-}-opened.png"
         xdotool windowactivate --sync "$opened" key Return
     else
-        wait_for '[ -n "$(other_window)" ]'
+        wait_for other_window_shown
         opened=$(other_window)
-        wait_for '[ "$(geometry "$opened")" = "$(geometry "$main")" ]'
+        wait_for covers "$opened" "$main"
         check_placed "window of $button" "$opened"
         import -window root "$shots-${button// /-}-opened.png"
         wmctrl -i -c "$opened"
     fi
-    wait_for '[ "$(visible_windows)" = "$main" ]'
+    wait_for only_visible "$main"
     echo "$button: in view once it has the focus, clicked, and its window shown"
 done
 
-close_answering_yes
+close_answering_yes "$main"
 echo "1 passed, 0 failed"

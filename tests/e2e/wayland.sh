@@ -36,6 +36,7 @@ windows() {
         }'
 }
 window_count() { windows | wc -l; }
+window_count_is() { [ "$(window_count)" -eq "$1" ]; }
 title_of() { cut -d' ' -f6-; }
 topmost_title() { windows | head -1 | title_of; }
 # Where the compositor put a window, against the main window's place.
@@ -54,36 +55,36 @@ echo "== start"
 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
     2>"$work/trace" &
 pid=$!
-wait_for '[ "$(window_count)" -eq 2 ]'
+wait_for window_count_is 2
 # The splash is the upper of the two: the main window is the one left when the splash is gone.
 read -r splash _ _ _ _ < <(windows | sed -n 1p)
 read -r main _ _ _ _ < <(windows | sed -n 2p)
 report_place Farstride
 screenshot wayland-splash.png
 "$act" Press Farstride "Picture: Farstride, how far is one light year? Click or press Enter to begin"
-wait_for '[ "$(window_count)" -eq 1 ]'
+wait_for window_count_is 1
 read -r left _ _ _ _ < <(windows)
 [ "$left" = "$main" ] || fail "the main window was above the splash (surface $splash)"
 
 for window in Notes "Do It Yourself"; do
     echo "== $window"
     "$act" Press Farstride "${window/Do It Yourself/DIY}"
-    wait_for '[ "$(window_count)" -eq 2 ]'
+    wait_for window_count_is 2
     [ "$(topmost_title)" = "$window" ] || fail "the $window window is not above the main window"
     report_place "$window"
     screenshot "wayland-${window// /-}.png"
     "$act" Close "$window"
-    wait_for '[ "$(window_count)" -eq 1 ]'
+    wait_for window_count_is 1
 done
 
 echo "== close, answered Yes"
 "$act" Close Farstride
-wait_for '[ "$(window_count)" -eq 2 ]'
+wait_for window_count_is 2
 [ "$(topmost_title)" = Confirmation ] || fail "the confirmation is not above the main window"
 report_place Confirmation
 screenshot wayland-close-confirmation.png
 "$act" Press Confirmation Yes
-wait_for '! alive'
+wait_for ended
 expect_exit_status_0 Yes
 
 echo "== what the program told the compositor"

@@ -26,12 +26,15 @@ stop_desktop() {
 }
 trap 'stop_desktop; rm -rf "$work"' EXIT
 
-# Polls a condition for up to ten seconds while a process lives; on failure, `failure` says why.
+# Runs a command until it succeeds, for up to ten seconds while a process lives:
+#   wait_while_alive PROCESS COMMAND [ARGUMENT...]
+# On failure, `failure` says why.
 failure=""
 wait_while_alive() {
-    local process=$1 condition=$2
+    local process=$1
+    shift
     for _ in $(seq 100); do
-        if eval "$condition"; then return 0; fi
+        if "$@"; then return 0; fi
         if ! kill -0 "$process" 2>/dev/null; then
             failure="it ended"
             return 1
@@ -42,20 +45,23 @@ wait_while_alive() {
     return 1
 }
 
+window_manager_answers() { wmctrl -m >/dev/null 2>&1; }
+
 # Starts the server and the window manager, in this shell so that both can be stopped.
 start_desktop() {
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" \
         2>"$work/xvfb.log" &
     xvfb=$!
-    if ! wait_while_alive "$xvfb" '[ -s "$work/display" ]'; then
+    if ! wait_while_alive "$xvfb" test -s "$work/display"; then
         failure="the X server did not start ($failure): $(tail -3 "$work/xvfb.log")"
         return 1
     fi
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
     openbox >"$work/openbox.log" 2>&1 &
     wm=$!
-    if ! wait_while_alive "$wm" 'wmctrl -m >/dev/null 2>&1'; then
+    if ! wait_while_alive "$wm" window_manager_answers; then
         failure="the window manager did not start ($failure): $(tail -3 "$work/openbox.log")"
         return 1
     fi

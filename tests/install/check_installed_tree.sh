@@ -43,6 +43,6 @@ metainfo=$root/share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the installed desktop entry"
 
-unexpected=$(cd "$stage" && find . -type f | grep -v -e '^./usr/bin/' -e '^./usr/share/' || true)
+unexpected=$(cd "$stage" && { find . -type f | grep -v -e '^./usr/bin/' -e '^./usr/share/' || true; })
 [ -z "$unexpected" ] || fail "files outside the standard places: $unexpected"
 echo "installed tree is complete"
