@@ -18,7 +18,7 @@ NotesWindow* Form3 = nullptr;
 
 namespace {
 
-// The panels are not pages of the tab strip: each tab names the panel it shows.
+// Each tab names the page it shows.
 struct NotesTab {
     std::u16string_view text;
     platform::Panel* Ui::NotesWindow::*panel;
@@ -66,7 +66,7 @@ void NotesWindow::BuildControls() {
     platform::SetTabOrder({ui->TabControl1, ui->Memo6, ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4,
                            ui->Memo5, ui->Memo7});
 
-    // Tab strip: switches the panels itself, as they are its siblings.
+    // Tab strip: turns the pages below it.
     connect(ui->TabControl1, &QTabBar::currentChanged, this, &NotesWindow::TabControl1Change);
 }
 
@@ -78,11 +78,9 @@ void NotesWindow::FormShow() {
 }
 
 void NotesWindow::TabControl1Change() {
-    for (const NotesTab& tab : kTabs)
-        (ui.get()->*tab.panel)->hide();
     const int index = ui->TabControl1->currentIndex();
     if (index >= 0 && index < std::ssize(kTabs))
-        (ui.get()->*kTabs[index].panel)->show();
+        ui->stkPages->setCurrentWidget(ui.get()->*kTabs[index].panel);
 }
 
 } // namespace farstride::ui
