@@ -13,7 +13,8 @@ class NotesWindow;
 namespace farstride::ui {
 
 // A tab strip over a stack of pages, one panel of notes each. Each showing places the window over
-// the main window, with its size, and shows the page of the selected tab. The window lives for the whole run, so it reopens on the tab last chosen.
+// the main window, with its size, and shows the page of the selected tab. The window lives for the
+// whole run, so it reopens on the tab last chosen.
 class NotesWindow : public platform::Form {
     Q_OBJECT
 
