@@ -14,6 +14,7 @@
 #include "platform/stretched_picture.h"
 #include "regional_formats.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -393,7 +394,30 @@ private slots:
         QVERIFY(Control<platform::StretchedPicture>(u"imgShip"_s)->IsLoaded());
         // The assumptions are stated in the window.
         QVERIFY(Shown(u"stAssumptions"_s).contains(u"never coasts"_s));
-        QVERIFY(Shown(u"StaticText14"_s).contains(u"no rocket could need less"_s));
+        QVERIFY(Shown(u"lblFuelNote"_s).contains(u"no rocket could need less"_s));
+    }
+
+    // A screen reader hears each input and result with the caption that labels it on screen.
+    void captionsLabelTheirControls() {
+        Open();
+        const std::pair<const char16_t*, const char16_t*> labelled[] = {
+            {u"edtAcceleration", u"Acceleration felt on board"},
+            {u"cbDestination", u"Destination"},
+            {u"edtDistance", u"Other distance"},
+            {u"rgProfile", u"Flight plan"},
+            {u"edtShipYears", u"To arrive within"},
+            {u"lblShipTime", u"Time for the crew"},
+            {u"lblFuel", u"Starting mass for each tonne that arrives"},
+        };
+        for (const auto& [control, caption] : labelled) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(Control(QString::fromUtf16(control)));
+            QVERIFY(accessible);
+            QStringList labels;
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            QCOMPARE(labels, QStringList{QString::fromUtf16(caption)});
+        }
     }
 
     // The questions the window was made for, at 1 g braking at halfway.

@@ -111,7 +111,7 @@ void AccelerationWindow::InputChange() {
 
 void AccelerationWindow::ShowView(const present::AccelerationView& view) {
     for (QWidget* control :
-         {static_cast<QWidget*>(ui->StaticText5), static_cast<QWidget*>(ui->edtDistance),
+         {static_cast<QWidget*>(ui->lblDistanceCaption), static_cast<QWidget*>(ui->edtDistance),
           static_cast<QWidget*>(ui->rgDistanceUnit)})
         control->setEnabled(view.OtherDistance);
     ui->cbRoundTrip->setEnabled(view.RoundTripOffered);
