@@ -60,6 +60,11 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
     InstallAccessibleInterfaces();
 }
 
+// The focus moves as the controls go with the window, after this part of it has gone.
+Form::~Form() {
+    disconnect(m_followFocus);
+}
+
 Form& Form::Built() {
     if (m_build) {
         std::exchange(m_build, {})();
@@ -158,8 +163,8 @@ void Form::MoveControlsIntoScrollArea() {
     layout->addWidget(m_scrollArea);
     // Once the controls are in: each shows again unless it was hidden.
     m_scrollArea->show();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*previous*/, QWidget* now) { ScrollIntoView(now); });
+    m_followFocus = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget* /*previous*/, QWidget* now) { ScrollIntoView(now); });
 }
 
 // The whole control where the view has room for it, else its start, where reading begins. A

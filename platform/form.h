@@ -29,6 +29,7 @@ public:
     // The title bar's buttons are given here, before any control exists: changing a window's flags
     // later re-applies the style to every control in it.
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~Form() override;
 
     virtual void FormCreate() {}
 
@@ -85,6 +86,8 @@ private:
     std::vector<std::function<void()>> m_whenBuilt;
     // Made the first time the screen has no room for the window; holds the controls from then on.
     QScrollArea* m_scrollArea = nullptr;
+    // Scrolls the control that takes the focus into view, once the controls scroll.
+    QMetaObject::Connection m_followFocus;
 };
 
 } // namespace farstride::platform
