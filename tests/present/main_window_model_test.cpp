@@ -12,20 +12,30 @@
 namespace farstride::present {
 namespace {
 
-// The texts below are written in the English format.
+// The current format is another than the one each view is asked for, so that a view written in the
+// current format shows.
 class MainWindowModel : public ::testing::Test {
-    ScopedNumberFormat m_format{test::EnUs};
+    ScopedNumberFormat m_format{test::DeCh};
 };
 
 MainWindowState Chosen(TransportClass travel, int entry,
                        DestinationKind kind = DestinationKind::SolarSystem, int destination = 0) {
     MainWindowState state;
     state.Unit = DistanceUnit::Kilometers;
-    state.Travel = travel;
-    state.TransportEntry = entry;
-    state.Destination = kind;
-    state.DestinationEntry = destination;
-    return state;
+    return ChooseDestination(ChooseTravel(state, travel, entry), kind, destination);
+}
+
+// The texts below are written in the English format unless a case names another.
+MainWindowView Shown(const MainWindowState& state, const UserNumberFormat& format = test::EnUs) {
+    return Update(state, format);
+}
+
+LightYearView ShowLightYear(const MainWindowState& state) {
+    return Shown(state).LightYear;
+}
+
+JourneyView ShowJourney(const MainWindowState& state) {
+    return Shown(state).Journey;
 }
 
 TEST_F(MainWindowModel, LightYearInEitherUnitInFiguresOrWords) {
@@ -100,11 +110,12 @@ TEST_F(MainWindowModel, FasterWaysOfTravellingShowThePassengers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MainWindowState state = Chosen(c.travel, c.entry);
-        const TransportView view = ChooseTransport(state);
+        const MainWindowState state = Chosen(c.travel, c.entry);
+        const MainWindowView shown = Shown(state);
+        const TransportView& view = shown.Transport;
         EXPECT_EQ(view.Picture, c.picture);
-        EXPECT_TRUE(view.CraftSpeedShown);
-        EXPECT_TRUE(view.CraftSpeed);
+        EXPECT_TRUE(shown.LightYear.CraftSpeedShown);
+        EXPECT_TRUE(shown.LightYear.CraftSpeed);
         ASSERT_TRUE(view.Times);
         EXPECT_EQ(view.Times->Time, c.time);
         EXPECT_EQ(view.Times->TimeDilated, c.passengerTime);
@@ -116,13 +127,13 @@ TEST_F(MainWindowModel, FasterWaysOfTravellingShowThePassengers) {
 
 TEST_F(MainWindowModel, CurrentTechnologyKeepsThePassengerFiguresOfTheLastFasterChoice) {
     MainWindowState state = Chosen(TransportClass::Theoretical, 0);
-    ChooseTransport(state);
     const TravelState faster = state.PerLightYear;
 
-    state.Travel = TransportClass::CurrentTechnology;
-    const TransportView car = ChooseTransport(state);
+    state = ChooseTravel(state, TransportClass::CurrentTechnology, state.TransportEntry);
+    const MainWindowView shown = Shown(state);
+    const TransportView& car = shown.Transport;
     EXPECT_EQ(car.Picture, PictureId::Car);
-    EXPECT_FALSE(car.CraftSpeedShown);
+    EXPECT_FALSE(shown.LightYear.CraftSpeedShown);
     ASSERT_TRUE(car.Times);
     EXPECT_EQ(car.Times->Time, "10,792,528 years");
     EXPECT_EQ(car.Times->Generations, "431,701");
@@ -135,23 +146,24 @@ TEST_F(MainWindowModel, CurrentTechnologyKeepsThePassengerFiguresOfTheLastFaster
 }
 
 TEST_F(MainWindowModel, AnEntryOutsideTheListChangesNothing) {
-    MainWindowState state = Chosen(TransportClass::ScienceFiction, 4);
+    MainWindowState state = Chosen(TransportClass::ScienceFiction, 0);
     state.PerLightYear.Years = 3.0;
-    const TransportView view = ChooseTransport(state);
-    EXPECT_FALSE(view.Picture);
-    EXPECT_FALSE(view.Times);
-    EXPECT_FALSE(view.CraftSpeedShown);
+    state = ChooseTravel(state, TransportClass::ScienceFiction, 4);
+    const MainWindowView view = Shown(state);
+    EXPECT_FALSE(view.Transport.Picture);
+    EXPECT_FALSE(view.Transport.Times);
+    EXPECT_FALSE(view.LightYear.CraftSpeedShown);
     EXPECT_EQ(state.PerLightYear.Years, 3.0);
 
-    state.Travel.reset();
-    EXPECT_FALSE(ChooseTransport(state).Times) << "no kind of travel selected";
+    state = ChooseTravel(state, std::nullopt, 4);
+    EXPECT_FALSE(Shown(state).Transport.Times) << "no kind of travel selected";
     EXPECT_EQ(state.PerLightYear.Years, 3.0);
 
-    state.DestinationEntry = 3;
+    state = ChooseDestination(state, state.Destination, 3);
     const JourneyView journey = ShowJourney(state);
     EXPECT_FALSE(journey.Picture);
     EXPECT_FALSE(journey.Times);
-    state.Destination.reset();
+    state = ChooseDestination(state, std::nullopt, 3);
     EXPECT_FALSE(ShowJourney(state).Picture);
 }
 
@@ -190,9 +202,7 @@ TEST_F(MainWindowModel, JourneysScaleTheFiguresOfOneLightYear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MainWindowState state = Chosen(c.travel, c.entry, c.kind, c.destination);
-        ChooseTransport(state);
-        const JourneyView view = ShowJourney(state);
+        const JourneyView view = ShowJourney(Chosen(c.travel, c.entry, c.kind, c.destination));
         EXPECT_EQ(view.Picture, c.picture);
         ASSERT_TRUE(view.Times);
         EXPECT_EQ(view.Times->Time, c.time);
