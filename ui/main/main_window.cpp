@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace farstride::ui {
@@ -128,27 +129,22 @@ QList<platform::FixedList*> MainWindow::Lists() const {
 // Each list tells the figures with its choice, also after a choice of class or kind of
 // destination has changed them; only the figures on screen are told.
 void MainWindow::SpeakFigures(const std::vector<present::SpokenFigure>& figures) {
+    using enum present::SpokenFigure;
+    const std::pair<present::SpokenFigure, const QLabel*> figureLabels[] = {
+        {PerLightYearTime, ui->lblTime},
+        {PerLightYearPassengerTime, ui->lblTimeDilated},
+        {JourneyTime, ui->lblTravelTime},
+        {JourneyPassengerTime, ui->lblTravelTimeDilated}};
     QList<const QLabel*> labels;
-    for (const present::SpokenFigure figure : figures) {
-        switch (figure) {
-        case present::SpokenFigure::PerLightYearTime:
-            labels << ui->lblTime;
-            break;
-        case present::SpokenFigure::PerLightYearPassengerTime:
-            labels << ui->lblTimeDilated;
-            break;
-        case present::SpokenFigure::JourneyTime:
-            labels << ui->lblTravelTime;
-            break;
-        case present::SpokenFigure::JourneyPassengerTime:
-            labels << ui->lblTravelTimeDilated;
-            break;
-        }
-    }
+    for (const present::SpokenFigure figure : figures)
+        for (const auto& [shown, label] : figureLabels)
+            if (shown == figure)
+                labels << label;
     platform::SpeakFiguresWithLists(Lists(), labels);
 }
 
-// In the order of the panels, so that a list is shown or hidden as the window first did it.
+// The panels top to bottom, and then what a screen reader tells, which reads the figures just
+// written and whether they are on screen.
 void MainWindow::ShowView() {
     const present::MainWindowView view = present::Update(m_state, CurrentNumberFormat());
     ShowLightYear(view.LightYear);
