@@ -49,11 +49,7 @@ MainWindowState MainState(TransportClass travel, int transport, DestinationKind 
                           int destination) {
     MainWindowState state;
     state.Unit = DistanceUnit::Kilometers;
-    state.Travel = travel;
-    state.TransportEntry = transport;
-    state.Destination = kind;
-    state.DestinationEntry = destination;
-    return state;
+    return ChooseDestination(ChooseTravel(state, travel, transport), kind, destination);
 }
 
 Action ChoosingTransport() {
@@ -61,9 +57,8 @@ Action ChoosingTransport() {
     for (const TransportClass travel : AllTransportClasses)
         for (int entry = 0; entry < static_cast<int>(TransportListTexts(travel).size()); ++entry)
             action.Variants.push_back([=] {
-                MainWindowState state = MainState(travel, entry, DestinationKind::OuterSpace, 0);
-                ChooseTransport(state);
-                ShowJourney(state);
+                Update(MainState(travel, entry, DestinationKind::OuterSpace, 0),
+                       CurrentNumberFormat());
             });
     return action;
 }
@@ -75,9 +70,7 @@ Action ChoosingUnit() {
             MainWindowState state =
                 MainState(TransportClass::ScienceFiction, 0, DestinationKind::OuterSpace, 0);
             state.InWords = inWords;
-            ShowLightYear(state);
-            ChooseTransport(state);
-            ShowJourney(state);
+            Update(state, CurrentNumberFormat());
         });
     return action;
 }
@@ -87,9 +80,8 @@ Action ChoosingDestination() {
     for (const DestinationKind kind : AllDestinationKinds)
         for (int entry = 0; entry < static_cast<int>(DestinationListTexts(kind).size()); ++entry)
             action.Variants.push_back([=] {
-                MainWindowState state = MainState(TransportClass::Theoretical, 1, kind, entry);
-                ChooseTransport(state);
-                ShowJourney(state);
+                Update(MainState(TransportClass::Theoretical, 1, kind, entry),
+                       CurrentNumberFormat());
             });
     return action;
 }

@@ -11,9 +11,9 @@ namespace farstride::present {
 namespace {
 
 // Large numbers in words for the short version, otherwise in full figures.
-std::string Figure(Extended value, bool inWords) {
-    return inWords ? FormatLargeNumber(static_cast<double>(value))
-                   : FormatNumber(NumberPattern::Whole, value);
+std::string Figure(Extended value, bool inWords, const UserNumberFormat& format) {
+    return inWords ? FormatLargeNumber(static_cast<double>(value), format)
+                   : FormatNumber(NumberPattern::Whole, value, format);
 }
 
 std::string WithUnit(std::string number, std::string_view unit) {
@@ -24,72 +24,75 @@ bool FasterThanCurrentTechnology(const std::optional<TransportClass>& travel) {
     return travel && *travel != TransportClass::CurrentTechnology;
 }
 
-TextUpdate CraftSpeedOf(const MainWindowState& state) {
-    if (!state.Unit || !FasterThanCurrentTechnology(state.Travel))
+// The chosen entry's figures, none for no class or an entry outside its list.
+std::optional<TransportFigures> ChosenTransport(const MainWindowState& state) {
+    if (!state.Travel)
         return std::nullopt;
-    return FormatCraftSpeed(*state.Travel, state.TransportEntry, *state.Unit, state.InWords);
+    return TransportTimes(*state.Travel, state.TransportEntry);
 }
 
-PerLightYearTexts CurrentTechnologyTexts(const TravelState& perLightYear) {
-    return {FormatNumber(NumberPattern::WholeOrEmpty, perLightYear.Years) +
-                (perLightYear.Years <= 1 ? " year" : " years"),
-            std::nullopt, FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty),
-            std::nullopt, false};
-}
-
-PerLightYearTexts FasterTexts(TransportClass transportClass, const TravelState& perLightYear) {
-    // Always durations for science fiction: none of its journeys of one light year takes a year.
-    const TimePairTexts times = transportClass == TransportClass::ScienceFiction
-                                    ? TimePairTexts{FormatDuration(perLightYear.Years),
-                                                    FormatDuration(perLightYear.YearsDilated)}
-                                    : FormatTimePair(perLightYear.Years, perLightYear.YearsDilated,
-                                                     LightYearTimePairThresholdYears);
-    return {times.Ordinary, times.Passenger,
-            FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty),
-            FormatGenerations(perLightYear.GenerationsDilated, NumberPattern::WholeOrEmpty), true};
-}
-
-} // namespace
-
-LightYearView ShowLightYear(const MainWindowState& state) {
+LightYearView ShowLightYear(const MainWindowState& state, const UserNumberFormat& format) {
     LightYearView view;
     if (state.Unit) {
         const LightYearFigures figures = LightYearFiguresIn(*state.Unit);
-        view.Distance = Figure(figures.Distance, state.InWords);
+        view.Distance = Figure(figures.Distance, state.InWords, format);
         // The speed per second is never written in words.
-        view.SpeedOfLight = WithUnit(FormatNumber(NumberPattern::Whole, figures.SpeedPerSecond),
-                                     SpeedPerSecondWord(*state.Unit));
+        view.SpeedOfLight =
+            WithUnit(FormatNumber(NumberPattern::Whole, figures.SpeedPerSecond, format),
+                     SpeedPerSecondWord(*state.Unit));
         view.SpeedOfLightPerHour =
-            WithUnit(Figure(figures.SpeedPerHour, state.InWords), SpeedWord(*state.Unit));
+            WithUnit(Figure(figures.SpeedPerHour, state.InWords, format), SpeedWord(*state.Unit));
     }
-    view.CraftSpeed = CraftSpeedOf(state);
+    if (FasterThanCurrentTechnology(state.Travel)) {
+        if (state.Unit)
+            view.CraftSpeed = FormatCraftSpeed(*state.Travel, state.TransportEntry, *state.Unit,
+                                               state.InWords, format);
+        view.CraftSpeedShown = ChosenTransport(state).has_value();
+    }
     return view;
 }
 
-TransportView ChooseTransport(MainWindowState& state) {
+PerLightYearTexts CurrentTechnologyTexts(const TravelState& perLightYear,
+                                         const UserNumberFormat& format) {
+    return {FormatNumber(NumberPattern::WholeOrEmpty, perLightYear.Years, format) +
+                (perLightYear.Years <= 1 ? " year" : " years"),
+            std::nullopt,
+            FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty, format),
+            std::nullopt, false};
+}
+
+PerLightYearTexts FasterTexts(TransportClass transportClass, const TravelState& perLightYear,
+                              const UserNumberFormat& format) {
+    // Always durations for science fiction: none of its journeys of one light year takes a year.
+    const TimePairTexts times =
+        transportClass == TransportClass::ScienceFiction
+            ? TimePairTexts{FormatDuration(perLightYear.Years, format),
+                            FormatDuration(perLightYear.YearsDilated, format)}
+            : FormatTimePair(perLightYear.Years, perLightYear.YearsDilated,
+                             LightYearTimePairThresholdYears, format);
+    return {times.Ordinary, times.Passenger,
+            FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty, format),
+            FormatGenerations(perLightYear.GenerationsDilated, NumberPattern::WholeOrEmpty, format),
+            true};
+}
+
+TransportView ShowTransport(const MainWindowState& state, const UserNumberFormat& format) {
     TransportView view;
-    if (!state.Travel)
-        return view;
-    const auto figures = TransportTimes(*state.Travel, state.TransportEntry);
+    view.List = state.Travel;
+    const auto figures = ChosenTransport(state);
     if (!figures)
         return view;
     view.Picture = figures->Picture;
     const TravelState perLightYear = TravelStateOf(*figures);
-    if (*state.Travel == TransportClass::CurrentTechnology) {
-        view.Times = CurrentTechnologyTexts(perLightYear);
-        state.PerLightYear.Years = perLightYear.Years;
-        state.PerLightYear.Generations = perLightYear.Generations;
-        return view;
-    }
-    view.CraftSpeed = CraftSpeedOf(state);
-    view.CraftSpeedShown = true;
-    view.Times = FasterTexts(*state.Travel, perLightYear);
-    state.PerLightYear = perLightYear;
+    view.Times = *state.Travel == TransportClass::CurrentTechnology
+                     ? CurrentTechnologyTexts(perLightYear, format)
+                     : FasterTexts(*state.Travel, perLightYear, format);
     return view;
 }
 
-JourneyView ShowJourney(const MainWindowState& state) {
+JourneyView ShowJourney(const MainWindowState& state, const UserNumberFormat& format) {
     JourneyView view;
+    view.List = state.Destination;
     if (!state.Destination)
         return view;
     const auto journey =
@@ -101,21 +104,72 @@ JourneyView ShowJourney(const MainWindowState& state) {
     const bool passengers = !(state.Travel == TransportClass::CurrentTechnology);
     JourneyTexts texts{{},
                        std::nullopt,
-                       FormatGenerations(figures.Generations, NumberPattern::Whole),
-                       FormatGenerations(figures.GenerationsDilated, NumberPattern::Whole),
+                       FormatGenerations(figures.Generations, NumberPattern::Whole, format),
+                       FormatGenerations(figures.GenerationsDilated, NumberPattern::Whole, format),
                        passengers};
     // A Solar System journey by current technology is one time alone. Further out, the pair is
     // written whatever the class: with current technology the ordinary time is always far more
     // than ten years longer than the kept passenger time, so it comes out in whole years.
     if (*state.Destination == DestinationKind::SolarSystem && !passengers) {
-        texts.Time = FormatTimeUpToTenYears(figures.Years);
+        texts.Time = FormatTimeUpToTenYears(figures.Years, format);
     } else {
-        const TimePairTexts pair =
-            FormatTimePair(figures.Years, figures.YearsDilated, JourneyTimePairThresholdYears);
+        const TimePairTexts pair = FormatTimePair(figures.Years, figures.YearsDilated,
+                                                  JourneyTimePairThresholdYears, format);
         texts.Time = pair.Ordinary;
         texts.TimeDilated = pair.Passenger;
     }
     view.Times = texts;
+    return view;
+}
+
+// A passenger time is told unless its panel hides it.
+template <typename Times>
+bool PassengerTold(const std::optional<Times>& times) {
+    return !times || times->PassengerShown;
+}
+
+std::vector<SpokenFigure> Spoken(const TransportView& transport, const JourneyView& journey) {
+    std::vector<SpokenFigure> spoken{SpokenFigure::PerLightYearTime};
+    if (PassengerTold(transport.Times))
+        spoken.push_back(SpokenFigure::PerLightYearPassengerTime);
+    spoken.push_back(SpokenFigure::JourneyTime);
+    if (PassengerTold(journey.Times))
+        spoken.push_back(SpokenFigure::JourneyPassengerTime);
+    return spoken;
+}
+
+} // namespace
+
+MainWindowState ChooseTravel(const MainWindowState& state, std::optional<TransportClass> travel,
+                             int entry) {
+    MainWindowState chosen = state;
+    chosen.Travel = travel;
+    chosen.TransportEntry = entry;
+    const auto figures = ChosenTransport(chosen);
+    if (!figures)
+        return chosen;
+    const TravelState perLightYear = TravelStateOf(*figures);
+    if (*travel == TransportClass::CurrentTechnology) {
+        chosen.PerLightYear.Years = perLightYear.Years;
+        chosen.PerLightYear.Generations = perLightYear.Generations;
+    } else {
+        chosen.PerLightYear = perLightYear;
+    }
+    return chosen;
+}
+
+MainWindowState ChooseDestination(const MainWindowState& state, std::optional<DestinationKind> kind,
+                                  int entry) {
+    MainWindowState chosen = state;
+    chosen.Destination = kind;
+    chosen.DestinationEntry = entry;
+    return chosen;
+}
+
+MainWindowView Update(const MainWindowState& state, const UserNumberFormat& format) {
+    MainWindowView view{
+        ShowLightYear(state, format), ShowTransport(state, format), ShowJourney(state, format), {}};
+    view.Spoken = Spoken(view.Transport, view.Journey);
     return view;
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's logic: from its selections and the figures it keeps, every text, picture and
-// visibility its three panels show.
+// visibility its three panels show, and the figures a screen reader tells.
 #pragma once
 
 #include "choices.h"
 #include "core/picture_id.h"
 #include "core/travel_state.h"
+#include "format/number_format.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace farstride::present {
 
@@ -22,23 +24,33 @@ struct MainWindowState {
     // The kind of destination selected, and the entry chosen in its list.
     std::optional<DestinationKind> Destination;
     int DestinationEntry = -1;
-    // The figures for one light year of the chosen way of travelling. Current technology has no
-    // passenger time and leaves the passenger figures of the last faster way of travelling here.
+    // The figures for one light year of the way of travelling last chosen with an entry, which the
+    // journey scales. Current technology has no passenger time and leaves the passenger figures of
+    // the last faster way of travelling here.
     TravelState PerLightYear;
 };
+
+// The state once a way of travelling is chosen: its class and entry, and its figures for one light
+// year where the entry has any; otherwise the figures kept stay.
+MainWindowState ChooseTravel(const MainWindowState& state, std::optional<TransportClass> travel,
+                             int entry);
+// The state once a destination is chosen: its kind and its entry.
+MainWindowState ChooseDestination(const MainWindowState& state, std::optional<DestinationKind> kind,
+                                  int entry);
 
 // A text to write, or nothing where the label keeps what it shows.
 using TextUpdate = std::optional<std::string>;
 
 // The light-year panel: the length of a light year and the speed of light in the chosen unit, and
-// the line on the craft's speed while a faster kind of travel is selected.
+// the line on the craft's speed, shown while a faster way of travelling is chosen. The line keeps
+// its last text while current technology hides it.
 struct LightYearView {
     TextUpdate Distance;
     TextUpdate SpeedOfLight;
     TextUpdate SpeedOfLightPerHour;
     TextUpdate CraftSpeed;
+    bool CraftSpeedShown = false;
 };
-LightYearView ShowLightYear(const MainWindowState& state);
 
 // The transport panel for one light year. Passenger texts are nothing for current technology,
 // which hides them.
@@ -50,17 +62,15 @@ struct PerLightYearTexts {
     bool PassengerShown = false;
 };
 struct TransportView {
+    // The class whose list is shown; none shows no list.
+    std::optional<TransportClass> List;
     // The one transport picture shown; none when the list has no entry chosen.
     std::optional<PictureId> Picture;
-    TextUpdate CraftSpeed;
-    bool CraftSpeedShown = false;
     // Nothing when the list has no entry chosen: the figures stay as they are.
     std::optional<PerLightYearTexts> Times;
 };
-// Takes the chosen way of travelling's figures into the state.
-TransportView ChooseTransport(MainWindowState& state);
 
-// The destination panel: the journey at the chosen way of travelling.
+// The destination panel: the journey at the figures kept for one light year.
 struct JourneyTexts {
     std::string Time;
     TextUpdate TimeDilated;
@@ -70,9 +80,31 @@ struct JourneyTexts {
     bool PassengerShown = false;
 };
 struct JourneyView {
+    // The kind whose list is shown; none shows no list.
+    std::optional<DestinationKind> List;
     std::optional<PictureId> Picture;
+    // Nothing when the list has no entry chosen: the figures stay as they are.
     std::optional<JourneyTexts> Times;
 };
-JourneyView ShowJourney(const MainWindowState& state);
+
+// The figures a screen reader tells with a list's choice, in this order.
+enum class SpokenFigure {
+    PerLightYearTime,
+    PerLightYearPassengerTime,
+    JourneyTime,
+    JourneyPassengerTime,
+};
+
+struct MainWindowView {
+    LightYearView LightYear;
+    TransportView Transport;
+    JourneyView Journey;
+    // Passenger times are left out where their panel hides them; a panel that keeps its figures
+    // keeps them in, to be told as long as they are on screen.
+    std::vector<SpokenFigure> Spoken;
+};
+
+// The whole window for the state, with numbers written in the format given.
+MainWindowView Update(const MainWindowState& state, const UserNumberFormat& format);
 
 } // namespace farstride::present

@@ -124,7 +124,6 @@ int EntryCount(DestinationKind kind) {
 // Every choice of the main window, each entry from none to the last.
 void MainWindow(const NamedFormat& named) {
     using namespace present;
-    ScopedNumberFormat scoped(named.Format);
     for (const DistanceUnit unit : {DistanceUnit::Kilometers, DistanceUnit::Miles})
         for (const bool inWords : {false, true})
             for (const TransportClass travel : AllTransportClasses)
@@ -134,24 +133,24 @@ void MainWindow(const NamedFormat& named) {
                             MainWindowState state;
                             state.Unit = unit;
                             state.InWords = inWords;
-                            state.Travel = travel;
-                            state.TransportEntry = transport;
-                            state.Destination = kind;
-                            state.DestinationEntry = destination;
+                            state = ChooseTravel(state, travel, transport);
+                            state = ChooseDestination(state, kind, destination);
                             Writer line(named.Name);
                             line << "main" << static_cast<int>(unit) << inWords
                                  << static_cast<int>(travel) << transport << static_cast<int>(kind)
                                  << destination;
-                            const LightYearView year = ShowLightYear(state);
+                            const MainWindowView view = Update(state, named.Format);
+                            const LightYearView& year = view.LightYear;
+                            // The line's text is written twice, as the light-year and the
+                            // transport panel each wrote it.
                             line << year.Distance << year.SpeedOfLight << year.SpeedOfLightPerHour
-                                 << year.CraftSpeed;
-                            const TransportView shown = ChooseTransport(state);
-                            line << shown.CraftSpeed << shown.CraftSpeedShown;
+                                 << year.CraftSpeed << year.CraftSpeed << year.CraftSpeedShown;
+                            const TransportView& shown = view.Transport;
                             if (shown.Times)
                                 line << shown.Times->Time << shown.Times->TimeDilated
                                      << shown.Times->Generations << shown.Times->GenerationsDilated
                                      << shown.Times->PassengerShown;
-                            const JourneyView journey = ShowJourney(state);
+                            const JourneyView& journey = view.Journey;
                             if (journey.Times)
                                 line << journey.Times->Time << journey.Times->TimeDilated
                                      << journey.Times->Generations

@@ -8,35 +8,28 @@
 
 namespace farstride::ui {
 
+// Each kind keeps the entry its list shows.
 void MainWindow::rgSolarOrOuterClick() {
-    m_state.Destination = present::DestinationKindAt(ui->rgSolarOrOuter->ItemIndex());
-    for (const DestinationKind kind : AllDestinationKinds)
-        DestinationList(kind)->setVisible(m_state.Destination == kind);
-    if (!m_state.Destination) {
-        ShowOnly(DestinationPictures(), std::optional<PictureId>());
-        return;
-    }
-    switch (*m_state.Destination) {
-    case DestinationKind::SolarSystem:
-        cbSolarChange();
-        break;
-    case DestinationKind::OuterSpace:
-        cbOuterChange();
-        break;
-    }
+    const auto kind = present::DestinationKindAt(ui->rgSolarOrOuter->ItemIndex());
+    m_state = present::ChooseDestination(m_state, kind, EntryOf(kind));
+    ShowView();
 }
 
 void MainWindow::cbSolarChange() {
-    ShowJourney();
+    m_state =
+        present::ChooseDestination(m_state, DestinationKind::SolarSystem, ui->cbSolar->ItemIndex());
+    ShowView();
 }
 
 void MainWindow::cbOuterChange() {
-    ShowJourney();
+    m_state =
+        present::ChooseDestination(m_state, DestinationKind::OuterSpace, ui->cbOuter->ItemIndex());
+    ShowView();
 }
 
-void MainWindow::ShowJourney() {
-    ReadSelections();
-    const present::JourneyView view = present::ShowJourney(m_state);
+void MainWindow::ShowJourney(const present::JourneyView& view) {
+    for (const DestinationKind kind : AllDestinationKinds)
+        DestinationList(kind)->setVisible(view.List == kind);
     ShowOnly(DestinationPictures(), view.Picture);
     if (!view.Times)
         return;

@@ -9,21 +9,21 @@
 namespace farstride::ui {
 
 void MainWindow::rgKmOrMClick() {
-    ReadSelections();
-    const present::LightYearView view = present::ShowLightYear(m_state);
-    SetText(ui->lblDistance, view.Distance);
-    SetText(ui->lblSpeedOfLight, view.SpeedOfLight);
-    SetText(ui->lblSpeedOfLightH, view.SpeedOfLightPerHour);
-    ShowCraftSpeed(view.CraftSpeed);
+    m_state.Unit = present::DistanceUnitAt(ui->rgKmOrM->ItemIndex());
+    ShowView();
 }
 
 void MainWindow::cbShortChange() {
-    rgKmOrMClick();
+    m_state.InWords = ui->cbShort->isChecked();
+    ShowView();
 }
 
-// Only rewrites the line; the transport panel shows and hides it.
-void MainWindow::ShowCraftSpeed(const present::TextUpdate& text) {
-    SetText(ui->lblPctSpeedOfLight, text);
+void MainWindow::ShowLightYear(const present::LightYearView& view) {
+    SetText(ui->lblDistance, view.Distance);
+    SetText(ui->lblSpeedOfLight, view.SpeedOfLight);
+    SetText(ui->lblSpeedOfLightH, view.SpeedOfLightPerHour);
+    SetText(ui->lblPctSpeedOfLight, view.CraftSpeed);
+    ui->lblPctSpeedOfLight->setVisible(view.CraftSpeedShown);
 }
 
 } // namespace farstride::ui

@@ -22,8 +22,10 @@
 
 #include "ui_main_window.h"
 
+#include <QLabel>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace farstride::ui {
@@ -92,13 +94,6 @@ MainWindow::MainWindow()
     connect(ui->Button2, &QPushButton::clicked, this, &MainWindow::Button2Click);
     connect(ui->btnDIY, &QPushButton::clicked, this, &MainWindow::btnDIYClick);
     connect(ui->btnAcceleration, &QPushButton::clicked, this, &MainWindow::btnAccelerationClick);
-
-    // After the handlers: a list tells a screen reader the figures its choice gives, also after a
-    // choice of class or kind of destination has changed them.
-    for (platform::FixedList* list : Lists())
-        connect(list, &platform::FixedList::Change, this, &MainWindow::SpeakFigures);
-    for (platform::RadioGroup* group : {ui->rgCurrent, ui->rgSolarOrOuter})
-        connect(group, &platform::RadioGroup::Click, this, &MainWindow::SpeakFigures);
 }
 
 MainWindow::~MainWindow() = default;
@@ -117,10 +112,8 @@ void MainWindow::FormShow() {
         list->SetItemIndex(0);
     ui->rgSolarOrOuter->SetItemIndex(0);
 
-    rgKmOrMClick();
-    rgCurrentClick();
-    rgSolarOrOuterClick();
-    SpeakFigures();
+    ReadSelections();
+    ShowView();
 
     // The show handler runs before the window is on screen. The splash goes over the main
     // window once that is there, so that both appear together; the call comes right after the
@@ -133,10 +126,31 @@ QList<platform::FixedList*> MainWindow::Lists() const {
     return {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF};
 }
 
-// The times for one light year and for the journey, with the passenger times where shown.
-void MainWindow::SpeakFigures() {
-    platform::SpeakFiguresWithLists(
-        Lists(), {ui->lblTime, ui->lblTimeDilated, ui->lblTravelTime, ui->lblTravelTimeDilated});
+// Each list tells the figures with its choice, also after a choice of class or kind of
+// destination has changed them; only the figures on screen are told.
+void MainWindow::SpeakFigures(const std::vector<present::SpokenFigure>& figures) {
+    using enum present::SpokenFigure;
+    const std::pair<present::SpokenFigure, const QLabel*> figureLabels[] = {
+        {PerLightYearTime, ui->lblTime},
+        {PerLightYearPassengerTime, ui->lblTimeDilated},
+        {JourneyTime, ui->lblTravelTime},
+        {JourneyPassengerTime, ui->lblTravelTimeDilated}};
+    QList<const QLabel*> labels;
+    for (const present::SpokenFigure figure : figures)
+        for (const auto& [shown, label] : figureLabels)
+            if (shown == figure)
+                labels << label;
+    platform::SpeakFiguresWithLists(Lists(), labels);
+}
+
+// The panels top to bottom, and then what a screen reader tells, which reads the figures just
+// written and whether they are on screen.
+void MainWindow::ShowView() {
+    const present::MainWindowView view = present::Update(m_state, CurrentNumberFormat());
+    ShowLightYear(view.LightYear);
+    ShowTransport(view.Transport);
+    ShowJourney(view.Journey);
+    SpeakFigures(view.Spoken);
 }
 
 void MainWindow::ShowSplash() {
@@ -177,9 +191,18 @@ void MainWindow::btnAccelerationClick() {
 void MainWindow::ReadSelections() {
     m_state.Unit = present::DistanceUnitAt(ui->rgKmOrM->ItemIndex());
     m_state.InWords = ui->cbShort->isChecked();
-    m_state.TransportEntry = m_state.Travel ? TransportList(*m_state.Travel)->ItemIndex() : -1;
-    m_state.DestinationEntry =
-        m_state.Destination ? DestinationList(*m_state.Destination)->ItemIndex() : -1;
+    const auto travel = present::TransportClassAt(ui->rgCurrent->ItemIndex());
+    m_state = present::ChooseTravel(m_state, travel, EntryOf(travel));
+    const auto kind = present::DestinationKindAt(ui->rgSolarOrOuter->ItemIndex());
+    m_state = present::ChooseDestination(m_state, kind, EntryOf(kind));
+}
+
+int MainWindow::EntryOf(const std::optional<TransportClass>& transportClass) const {
+    return transportClass ? TransportList(*transportClass)->ItemIndex() : -1;
+}
+
+int MainWindow::EntryOf(const std::optional<DestinationKind>& kind) const {
+    return kind ? DestinationList(*kind)->ItemIndex() : -1;
 }
 
 platform::FixedList* MainWindow::TransportList(TransportClass transportClass) const {

@@ -22,10 +22,10 @@ class MainWindow;
 
 namespace farstride::ui {
 
-// The panels refresh one another in one direction: the transport panel takes its figures for one
-// light year into the model's state and then refreshes the destination panel, which scales them by
-// the chosen distance. Each handler reads its controls into the state, lets the model decide, and
-// applies what it gives back.
+// Each handler reads its controls into the model's state and then shows the whole window anew
+// from the model's one view of that state: the three panels and the figures a screen reader
+// tells. No panel refreshes another; the figures for one light year that the journey scales are
+// kept in the state when a way of travelling is chosen.
 class MainWindow : public platform::Form {
     Q_OBJECT
 
@@ -50,27 +50,28 @@ private:
 
     // The five drop-down lists, and what a screen reader tells of the figures a choice gives.
     QList<platform::FixedList*> Lists() const;
-    void SpeakFigures();
+    void SpeakFigures(const std::vector<present::SpokenFigure>& figures);
+
+    // The model's view of the state, applied to the whole window.
+    void ShowView();
 
     // Light-year panel (light_year_panel.cpp)
     void rgKmOrMClick();
     void cbShortChange();
+    void ShowLightYear(const present::LightYearView& view);
 
     // Transport panel (transport_panel.cpp)
     void rgCurrentClick();
     void cbCurrentTechChange();
     void cbTheoreticalChange();
     void cbSFChange();
-    // What the three lists share: the chosen way of travelling's picture and figures, and then the
-    // journey at it.
-    void ShowTransport();
-    void ShowCraftSpeed(const present::TextUpdate& text);
+    void ShowTransport(const present::TransportView& view);
 
     // Destination panel (destination_panel.cpp)
     void rgSolarOrOuterClick();
     void cbSolarChange();
     void cbOuterChange();
-    void ShowJourney();
+    void ShowJourney(const present::JourneyView& view);
 
     // Buttons
     void Button1Click();
@@ -78,8 +79,11 @@ private:
     void btnDIYClick();
     void btnAccelerationClick();
 
-    // The selections that the handlers read, into the model's state.
+    // Every selection, into the model's state, as the window first shows.
     void ReadSelections();
+    // The entry chosen in the list of a class or kind; −1 for none.
+    int EntryOf(const std::optional<TransportClass>& transportClass) const;
+    int EntryOf(const std::optional<DestinationKind>& kind) const;
     platform::FixedList* TransportList(TransportClass transportClass) const;
     platform::FixedList* DestinationList(DestinationKind kind) const;
     // The passengers' figures of each panel, shown and hidden together.

@@ -8,43 +8,34 @@
 
 namespace farstride::ui {
 
+// Each class keeps the entry its list shows.
 void MainWindow::rgCurrentClick() {
-    m_state.Travel = present::TransportClassAt(ui->rgCurrent->ItemIndex());
-    for (const TransportClass transportClass : AllTransportClasses)
-        TransportList(transportClass)->setVisible(m_state.Travel == transportClass);
-    if (!m_state.Travel)
-        return;
-    switch (*m_state.Travel) {
-    case TransportClass::CurrentTechnology:
-        cbCurrentTechChange();
-        break;
-    case TransportClass::Theoretical:
-        cbTheoreticalChange();
-        break;
-    case TransportClass::ScienceFiction:
-        cbSFChange();
-        break;
-    }
+    const auto travel = present::TransportClassAt(ui->rgCurrent->ItemIndex());
+    m_state = present::ChooseTravel(m_state, travel, EntryOf(travel));
+    ShowView();
 }
 
 void MainWindow::cbCurrentTechChange() {
-    ShowTransport();
+    m_state = present::ChooseTravel(m_state, TransportClass::CurrentTechnology,
+                                    ui->cbCurrentTech->ItemIndex());
+    ShowView();
 }
 
 void MainWindow::cbTheoreticalChange() {
-    ShowTransport();
+    m_state =
+        present::ChooseTravel(m_state, TransportClass::Theoretical, ui->cbTheoretical->ItemIndex());
+    ShowView();
 }
 
 void MainWindow::cbSFChange() {
-    ShowTransport();
+    m_state = present::ChooseTravel(m_state, TransportClass::ScienceFiction, ui->cbSF->ItemIndex());
+    ShowView();
 }
 
-void MainWindow::ShowTransport() {
-    ReadSelections();
-    const present::TransportView view = present::ChooseTransport(m_state);
+void MainWindow::ShowTransport(const present::TransportView& view) {
+    for (const TransportClass transportClass : AllTransportClasses)
+        TransportList(transportClass)->setVisible(view.List == transportClass);
     ShowOnly(TransportPictures(), view.Picture);
-    ShowCraftSpeed(view.CraftSpeed);
-    ui->lblPctSpeedOfLight->setVisible(view.CraftSpeedShown);
     if (!view.Times)
         return;
     const present::PerLightYearTexts& times = *view.Times;
@@ -53,7 +44,6 @@ void MainWindow::ShowTransport() {
     SetText(ui->lblGenerations, times.Generations);
     SetText(ui->lblGenerationsDilated, times.GenerationsDilated);
     SetVisible(PassengerPerLightYear(), times.PassengerShown);
-    rgSolarOrOuterClick();
 }
 
 } // namespace farstride::ui
