@@ -67,13 +67,25 @@ def print_box(node):
     print(box.x, box.y, box.width, box.height)
 
 
+def in_drop_down_list(node):
+    """Whether the node is an entry of a drop-down list: Qt 6.8 reports the list's current entry
+    focused all the time, whether or not the list has the focus."""
+    parent = node.get_parent()
+    while parent is not None and not has_role(parent, "frame"):
+        if has_role(parent, "combo box"):
+            return True
+        parent = parent.get_parent()
+    return False
+
+
 def focused(title):
     """The name of the showing control that has the focus in the showing window of this title, or
     an empty text."""
     for window in program_windows():
         if showing(window) and window.get_name() == title:
             for node in descendants(window):
-                if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                if node.get_state_set().contains(Atspi.StateType.FOCUSED) and \
+                        not in_drop_down_list(node):
                     return node.get_name()
     return ""
 

@@ -161,13 +161,13 @@ private slots:
         QCOMPARE(buttons[2]->y(), buttons[0]->y());
 
         group.SetColumns(1);
-        QTRY_VERIFY(buttons[1]->y() < buttons[2]->y());
+        QVERIFY(QTest::qWaitFor([&] { return buttons[1]->y() < buttons[2]->y(); }));
         QCOMPARE(buttons[2]->x(), buttons[0]->x());
 
         // A heading over the group's top keeps the items clear of it.
         constexpr int Heading = 20;
         group.SetHeadingSpace(Heading);
-        QTRY_VERIFY(buttons[0]->y() >= Heading);
+        QVERIFY(QTest::qWaitFor([&] { return buttons[0]->y() >= Heading; }));
         QVERIFY(buttons[2]->geometry().bottom() < group.height());
     }
 
@@ -336,7 +336,7 @@ private slots:
         cover.show();
         if (!coverPaints)
             cover.hide();
-        QTRY_VERIFY(log.painted.contains(u"covered"_s));
+        QVERIFY(QTest::qWaitFor([&] { return log.painted.contains(u"covered"_s); }));
         QTEST(log.painted.mid(0, coverPaints ? 2 : 1), "painted");
     }
 
@@ -488,11 +488,11 @@ private slots:
         top->setFocus();
         QVERIFY(wholeInView(top) && !wholeInView(bottom));
         QTest::keyClick(top, Qt::Key_Tab);
-        QTRY_VERIFY(bottom->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return bottom->hasFocus(); }));
         QVERIFY(wholeInView(bottom));
         // Wider than the view, a control shows from its start.
         QTest::keyClick(bottom, Qt::Key_Tab);
-        QTRY_VERIFY(wide->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return wide->hasFocus(); }));
         QVERIFY(scrollsAcross ? inView(wide, QSize(1, wide->height())) : wholeInView(wide));
         top->setFocus();
         QVERIFY(wholeInView(top));
@@ -782,7 +782,7 @@ private slots:
         picture->setFocus();
         button->setFocus();
         // The button shows its focus: it is repainted, in the same pass as anything else.
-        QTRY_VERIFY(log.painted.contains(u"button"_s));
+        QVERIFY(QTest::qWaitFor([&] { return log.painted.contains(u"button"_s); }));
         QCOMPARE(log.painted, QStringList{u"button"_s});
     }
 

@@ -360,7 +360,7 @@ private slots:
                 Act(Control(Form2, u"Image1"_s), QAccessibleActionInterface::pressAction());
             else
                 Act(form, u"Close"_s);
-            QTRY_VERIFY(!form->isVisible());
+            QVERIFY(QTest::qWaitFor([&] { return !form->isVisible(); }));
         });
         Form1->show();
         QVERIFY(QTest::qWaitFor([&] { return modal.Shown().size() == 1; }));
@@ -373,11 +373,12 @@ private slots:
         messages.Expect(platform::MessageButton::No);
         Act(Form1, u"Close"_s);
         QVERIFY(messages.Shown().isEmpty());
-        QTRY_COMPARE(messages.Shown().size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return messages.Shown().size() == 1; }));
+        QCOMPARE(messages.Shown().size(), 1);
         QVERIFY(Form1->isVisible());
         messages.Expect(platform::MessageButton::Yes);
         Act(Form1, u"Close"_s);
-        QTRY_VERIFY(platform::App().Terminated());
+        QVERIFY(QTest::qWaitFor([&] { return platform::App().Terminated(); }));
         QVERIFY(!Form1->isVisible());
     }
 
@@ -463,12 +464,12 @@ private slots:
         auto* outer = Main<platform::FixedList>("cbOuter");
         const QString firstOuterTime = Value(Main("lblTravelTime"));
         Press(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(outer->view()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return outer->view()->isVisible(); }));
         QVERIFY(Accessible(outer)->state().expanded);
         QTest::keyClick(outer->view(), Qt::Key_Down);
         QTest::keyClick(outer->view(), Qt::Key_Down);
         QTest::keyClick(outer->view(), Qt::Key_Return);
-        QTRY_VERIFY(!outer->view()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !outer->view()->isVisible(); }));
         QCOMPARE(outer->ItemIndex(), 2);
         QCOMPARE(Value(outer), outer->itemText(2));
         QVERIFY(Value(Main("lblTravelTime")) != firstOuterTime);
