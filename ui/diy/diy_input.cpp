@@ -28,8 +28,8 @@ void DiyWindow::EditChange(const InputField& field) {
         return;
     const present::FieldVerdict verdict =
         present::CheckField(field.Field, text.toStdString(), full);
-    if (verdict.ResultsStale)
-        HideResults();
+    present::FieldChecked(m_state, verdict);
+    ShowView();
     if (verdict.Refusal) {
         // The message comes while the field still shows the refused text.
         platform::ShowMessage(platform::MessageType::Error,

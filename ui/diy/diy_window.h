@@ -47,9 +47,8 @@ private:
 
     // What a kind of speed shows.
     struct Mode {
+        TransportClass Kind;
         QWidget* InputPanel;
-        void (DiyWindow::*UnitClick)();
-        platform::RadioGroup* UnitChoice;
         QWidget* Picture;
     };
     struct InputField {
@@ -61,9 +60,10 @@ private:
     void RadioGroup1Click();
     void RadioGroup2Click();
     void RadioGroup3Click();
-    void ShowUnitWords(const present::UnitWords& words);
-    void HideResults();
-    void HideResultsArea();
+    bool ReadSelections();
+    // Shows what the model's state says: every text and visibility of the window.
+    void ShowView();
+    void ShowJourney(const present::DiyWindowView& view);
 
     // Input checks (diy_input.cpp).
     void EditEnter(QLineEdit* edit);
@@ -73,8 +73,6 @@ private:
     // The calculation (diy_calculation.cpp).
     void btnCalculateClick();
     void rgKorMClick();
-    void ReadSelections();
-    void ShowJourney(const DiyJourneyTexts& texts);
 
     std::unique_ptr<Ui::DiyWindow> ui;
     // In the order of the kinds of speed.
