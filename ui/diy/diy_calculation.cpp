@@ -10,6 +10,7 @@
 namespace farstride::ui {
 
 void DiyWindow::btnCalculateClick() {
+    ShowRefusal();
     if (!ReadSelections())
         return;
     const present::CalculationView view = present::Calculate(

@@ -95,6 +95,7 @@ bool DiyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DiyWindow::RadioGroup1Click() {
+    ShowRefusal();
     if (!ReadSelections())
         return;
     present::KindChosen(m_state);
@@ -102,6 +103,7 @@ void DiyWindow::RadioGroup1Click() {
 }
 
 void DiyWindow::RadioGroup2Click() {
+    ShowRefusal();
     if (!ReadSelections())
         return;
     present::UnitChosen(m_state, present::UnitChoice::CurrentTechnology);
@@ -109,6 +111,7 @@ void DiyWindow::RadioGroup2Click() {
 }
 
 void DiyWindow::RadioGroup3Click() {
+    ShowRefusal();
     if (!ReadSelections())
         return;
     present::UnitChosen(m_state, present::UnitChoice::Distance);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     void EditEnter(QLineEdit* edit);
     void EditChange(const InputField& field);
     bool StripBlanks(QLineEdit* edit);
+    void ShowRefusal();
 
     // The calculation (diy_calculation.cpp).
     void btnCalculateClick();
@@ -81,6 +83,15 @@ private:
     present::DiyWindowState m_state;
 
     QString m_lastGoodText;
+    // A refused text waits for its message until the field's change has been handled; anything
+    // the user does next shows it first, so that nothing comes between a refusal and the text put
+    // back.
+    struct Refusal {
+        QLineEdit* Edit;
+        QString Message;
+        QString LastGoodText;
+    };
+    std::optional<Refusal> m_refusal;
     // The field whose enter handler ran last, so that focus coming back to it from a message box
     // does not count as entering it again.
     QLineEdit* m_enteredEdit = nullptr;
