@@ -8,10 +8,10 @@
 namespace farstride::platform {
 namespace {
 
-void ApplyCharacterHeight(QWidget& widget, QVariant height) {
-    const QVariant own = widget.property("characterHeight");
-    if (own.isValid())
-        height = own;
+// Outer controls first, so that the inner ones that state their own height get it over the one
+// they inherit.
+void ApplyCharacterHeight(QWidget& widget) {
+    const QVariant height = widget.property("characterHeight");
     if (height.isValid() && widget.font().pixelSize() != height.toInt()) {
         QFont font = widget.font();
         font.setPixelSize(height.toInt());
@@ -19,13 +19,13 @@ void ApplyCharacterHeight(QWidget& widget, QVariant height) {
     }
     for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow())
-            ApplyCharacterHeight(*child, height);
+            ApplyCharacterHeight(*child);
 }
 
 } // namespace
 
 void ApplyCharacterHeights(QWidget& window) {
-    ApplyCharacterHeight(window, {});
+    ApplyCharacterHeight(window);
 }
 
 } // namespace farstride::platform

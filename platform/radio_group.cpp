@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
@@ -18,6 +19,7 @@ namespace {
 
 // Narrow side margins: item texts in the windows' large bold font need every pixel.
 constexpr QMargins ItemMargins(6, 4, 2, 4);
+constexpr int FrameLine = 1;
 
 // Placing the items measures their texts, and the first text measured loads the fonts. The items
 // are placed when the group is first painted, or when the focus first comes to one of them (the
@@ -134,8 +136,45 @@ int RadioGroup::HeadingSpace() const {
 
 void RadioGroup::SetHeadingSpace(int pixels) {
     m_headingSpace = std::max(pixels, 0);
-    layout()->setContentsMargins(ItemMargins + QMargins(0, m_headingSpace, 0, 0));
+    SetItemMargins();
     update();
+}
+
+int RadioGroup::ItemsTop() const {
+    return m_itemsTop;
+}
+
+void RadioGroup::SetItemsTop(int pixels) {
+    const bool hadOwnMargins = m_itemsTop >= 0;
+    m_itemsTop = std::max(pixels, -1);
+    if (hadOwnMargins && m_itemsTop < 0) {
+        // The group box takes its style's margins again as it does for a new style.
+        QEvent restyled(QEvent::StyleChange);
+        QGroupBox::changeEvent(&restyled);
+    }
+    SetItemMargins();
+}
+
+void RadioGroup::SetItemMargins() {
+    if (m_itemsTop < 0) {
+        layout()->setContentsMargins(ItemMargins + QMargins(0, m_headingSpace, 0, 0));
+        return;
+    }
+    // Only the frame's line is kept clear. The group box gives itself its style's margins again
+    // whenever the style or the font changes, so they are replaced each time.
+    setContentsMargins(FrameLine, FrameLine, FrameLine, FrameLine);
+    layout()->setContentsMargins(ItemMargins + QMargins(0, m_itemsTop, 0, 0));
+}
+
+void RadioGroup::showEvent(QShowEvent* event) {
+    SetItemMargins();
+    QGroupBox::showEvent(event);
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        SetItemMargins();
 }
 
 void RadioGroup::paintEvent(QPaintEvent*) {

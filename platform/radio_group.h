@@ -18,6 +18,7 @@ class RadioGroup : public QGroupBox {
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(int columns READ Columns WRITE SetColumns)
     Q_PROPERTY(int headingSpace READ HeadingSpace WRITE SetHeadingSpace)
+    Q_PROPERTY(int itemsTop READ ItemsTop WRITE SetItemsTop)
 
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
@@ -33,6 +34,12 @@ public:
     int HeadingSpace() const;
     void SetHeadingSpace(int pixels);
 
+    // For a group whose top lies under the control above it: the items keep this room above them
+    // and their margins from the group's own edges, whatever margins the style gives a group, and
+    // the frame stays at the top. −1, the default, leaves the items within the style's margins.
+    int ItemsTop() const;
+    void SetItemsTop(int pixels);
+
     // −1 when no item is selected.
     int ItemIndex() const;
     void SetItemIndex(int index);
@@ -42,13 +49,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void PlaceItems();
+    void SetItemMargins();
 
     QButtonGroup* m_buttons;
     int m_columns = 1;
     int m_headingSpace = 0;
+    int m_itemsTop = -1;
     // The item selected when Click last fired or the index was last set.
     int m_reported = -1;
 };

@@ -15,6 +15,8 @@ std::optional<Choice> ItemOf(const Choice (&choices)[N], int item) {
 }
 
 constexpr DistanceUnit AllDistanceUnits[] = {DistanceUnit::Kilometers, DistanceUnit::Miles};
+constexpr JourneyUnit AllJourneyUnits[] = {JourneyUnit::Kilometers, JourneyUnit::Miles,
+                                           JourneyUnit::LightYears};
 
 } // namespace
 
@@ -28,6 +30,10 @@ std::optional<TransportClass> TransportClassAt(int item) {
 
 std::optional<DestinationKind> DestinationKindAt(int item) {
     return ItemOf(AllDestinationKinds, item);
+}
+
+std::optional<JourneyUnit> JourneyUnitAt(int item) {
+    return ItemOf(AllJourneyUnits, item);
 }
 
 } // namespace farstride::present

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/destinations.h"
+#include "core/diy_journey.h"
 #include "core/light_year.h"
 #include "core/transport.h"
 
@@ -14,5 +15,6 @@ namespace farstride::present {
 std::optional<DistanceUnit> DistanceUnitAt(int item);
 std::optional<TransportClass> TransportClassAt(int item);
 std::optional<DestinationKind> DestinationKindAt(int item);
+std::optional<JourneyUnit> JourneyUnitAt(int item);
 
 } // namespace farstride::present

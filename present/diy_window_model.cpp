@@ -106,27 +106,61 @@ void ResultsHidden(DiyWindowState& state) {
     state.KeepResults = false;
 }
 
+void HideResults(DiyWindowState& state) {
+    state.JourneyShown = false;
+    ResultsHidden(state);
+}
+
 bool KindMakesResultsStale(DiyWindowState& state) {
     const bool stale = !state.KeepResults || state.KindApplied;
     state.KindApplied = true;
     return stale;
 }
 
-UnitWords CurrentTechnologyUnitWords(int item) {
-    const auto unit = static_cast<DistanceUnit>(item);
+UnitWords CurrentTechnologyUnitWords(DistanceUnit unit) {
     return {std::string(SpeedWord(unit)), std::string(DistanceWord(JourneyUnitOf(unit)))};
 }
 
-UnitWords DistanceUnitWords(int item) {
-    return {std::nullopt, std::string(DistanceWord(static_cast<JourneyUnit>(item)))};
+UnitWords DistanceUnitWords(JourneyUnit unit) {
+    return {std::nullopt, std::string(DistanceWord(unit))};
 }
 
-bool UnitMakesResultsStale(DiyWindowState& state, UnitChoice choice, int item) {
-    int& last = choice == UnitChoice::CurrentTechnology ? state.LastCurrentTechnologyUnit
-                                                        : state.LastDistanceUnit;
-    const bool stale = !(state.KeepResults && item == last);
-    last = item;
+namespace {
+
+template <typename Unit>
+bool UnitChangesResults(const DiyWindowState& state, Unit& last, Unit unit) {
+    const bool stale = !(state.KeepResults && unit == last);
+    last = unit;
     return stale;
+}
+
+} // namespace
+
+bool UnitMakesResultsStale(DiyWindowState& state, DistanceUnit currentTechnologyUnit) {
+    return UnitChangesResults(state, state.LastCurrentTechnologyUnit, currentTechnologyUnit);
+}
+
+bool UnitMakesResultsStale(DiyWindowState& state, JourneyUnit distanceUnit) {
+    return UnitChangesResults(state, state.LastDistanceUnit, distanceUnit);
+}
+
+void KindChosen(DiyWindowState& state) {
+    UnitChosen(state, state.Kind == TransportClass::CurrentTechnology
+                          ? UnitChoice::CurrentTechnology
+                          : UnitChoice::Distance);
+    // The pass that showing the window makes keeps the last results; a real change of kind
+    // makes them stale.
+    if (KindMakesResultsStale(state))
+        HideResults(state);
+}
+
+void UnitChosen(DiyWindowState& state, UnitChoice choice) {
+    const bool stale = choice == UnitChoice::CurrentTechnology
+                           ? UnitMakesResultsStale(state, state.CurrentTechnologyUnit)
+                           : UnitMakesResultsStale(state, state.JourneyDistanceUnit);
+    // Hidden only: a showing still keeps results that a unit change hid.
+    if (stale)
+        state.JourneyShown = false;
 }
 
 FieldVerdict CheckField(DiyField field, const std::string& text, bool full,
@@ -168,6 +202,40 @@ CalculationView Calculate(const DiyWindowState& state, const DiyFieldTexts& fiel
         return {std::nullopt, true, std::string(diy::TooLargeJourneyMessage)};
     }
     return {};
+}
+
+void FieldChecked(DiyWindowState& state, const FieldVerdict& verdict) {
+    if (verdict.ResultsStale)
+        HideResults(state);
+}
+
+void Calculated(DiyWindowState& state, const CalculationView& view) {
+    state.WormholeLengthShown = false;
+    if (view.Journey) {
+        state.Journey = view.Journey;
+        state.JourneyShown = true;
+        state.WormholeLengthShown = view.Journey->WormholeLength.has_value();
+    }
+    if (view.ResultsStale)
+        HideResults(state);
+}
+
+DiyWindowView ViewOf(const DiyWindowState& state) {
+    DiyWindowView view;
+    view.Kind = state.Kind;
+    const bool currentTechnology = state.Kind == TransportClass::CurrentTechnology;
+    view.Units = currentTechnology ? UnitChoice::CurrentTechnology : UnitChoice::Distance;
+    const UnitWords currentTechnologyWords =
+        CurrentTechnologyUnitWords(state.CurrentTechnologyUnit);
+    // Current technology's speed unit keeps its word while its panel is hidden.
+    view.Words = {currentTechnologyWords.Speed,
+                  currentTechnology ? currentTechnologyWords.Distance
+                                    : DistanceUnitWords(state.JourneyDistanceUnit).Distance};
+    view.Journey = state.Journey;
+    view.JourneyShown = state.JourneyShown && state.Journey;
+    view.FastShown = view.JourneyShown && state.Journey->Fast;
+    view.WormholeLengthShown = state.WormholeLengthShown;
+    return view;
 }
 
 } // namespace farstride::present

@@ -31,9 +31,15 @@ struct DiyWindowState {
     bool KeepResults = false;
     // Whether a kind has been applied since the window was shown.
     bool KindApplied = false;
-    // The unit items the results on display were computed in.
-    int LastCurrentTechnologyUnit = 0;
-    int LastDistanceUnit = 0;
+    // The units the results on display were computed in.
+    DistanceUnit LastCurrentTechnologyUnit = DistanceUnit::Kilometers;
+    JourneyUnit LastDistanceUnit = JourneyUnit::Kilometers;
+
+    // The last journey computed, kept while hidden, and what of it is on display. The wormhole's
+    // length goes only with a calculation, not with the rest of the results.
+    std::optional<DiyJourneyTexts> Journey;
+    bool JourneyShown = false;
+    bool WormholeLengthShown = false;
 };
 
 // The window's life: created with no results, shown again keeping them, closed.
@@ -42,6 +48,8 @@ void WindowShown(DiyWindowState& state);
 void WindowClosed(DiyWindowState& state);
 // Results hidden for any reason are not kept by the next showing.
 void ResultsHidden(DiyWindowState& state);
+// Hides the results and forgets them for the next showing.
+void HideResults(DiyWindowState& state);
 
 // Applying the chosen kind: true when it makes the results stale, which a real change of kind
 // does and the showing's own pass does not.
@@ -52,12 +60,18 @@ struct UnitWords {
     std::optional<std::string> Speed;
     std::string Distance;
 };
-UnitWords CurrentTechnologyUnitWords(int item);
-UnitWords DistanceUnitWords(int item);
+UnitWords CurrentTechnologyUnitWords(DistanceUnit unit);
+UnitWords DistanceUnitWords(JourneyUnit unit);
 
 // Applying a unit choice: true when results computed in another unit are on display.
 enum class UnitChoice { CurrentTechnology, Distance };
-bool UnitMakesResultsStale(DiyWindowState& state, UnitChoice choice, int item);
+bool UnitMakesResultsStale(DiyWindowState& state, DistanceUnit currentTechnologyUnit);
+bool UnitMakesResultsStale(DiyWindowState& state, JourneyUnit distanceUnit);
+
+// The choices as the window's handlers apply them, the state's selections already read: a kind
+// brings its own unit choice back into force.
+void KindChosen(DiyWindowState& state);
+void UnitChosen(DiyWindowState& state, UnitChoice choice);
 
 // The five input fields.
 enum class DiyField { Speed, Percentage, Multiple, FictionPercentage, Distance };
@@ -91,5 +105,23 @@ struct CalculationView {
 };
 CalculationView Calculate(const DiyWindowState& state, const DiyFieldTexts& fields,
                           const UserNumberFormat& format = CurrentNumberFormat());
+// What a field's check and a calculation leave on display.
+void FieldChecked(DiyWindowState& state, const FieldVerdict& verdict);
+void Calculated(DiyWindowState& state, const CalculationView& view);
+
+// Everything the window shows: the kind's input panel and picture, its unit choice and words, and
+// the results.
+struct DiyWindowView {
+    TransportClass Kind = TransportClass::CurrentTechnology;
+    UnitChoice Units = UnitChoice::CurrentTechnology;
+    UnitWords Words;
+    // The results' texts, also while hidden; none before the first journey.
+    std::optional<DiyJourneyTexts> Journey;
+    bool JourneyShown = false;
+    // The passengers' time and the speed: the fast kinds' only.
+    bool FastShown = false;
+    bool WormholeLengthShown = false;
+};
+DiyWindowView ViewOf(const DiyWindowState& state);
 
 } // namespace farstride::present

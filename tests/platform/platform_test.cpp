@@ -171,6 +171,41 @@ private slots:
         QVERIFY(buttons[2]->geometry().bottom() < group.height());
     }
 
+    // A group whose top lies under another control places its items by its own edges: the room
+    // given above them, whatever margins the style, a font change or a style change give a group.
+    void itemsTopHoldsTheItemsWhereverTheStylePutsAGroupsContents() {
+        // Inside a window of its own size, so that a font change does not resize it.
+        QWidget window;
+        window.resize(180, 50);
+        auto& group = *new RadioGroup(&window);
+        group.SetItems({QStringLiteral("kilometers"), QStringLiteral("miles")});
+        group.SetColumns(2);
+        group.setGeometry(window.rect());
+        constexpr int Room = 18;
+        group.SetItemsTop(Room);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto buttons = group.findChildren<QRadioButton*>();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(QTest::qWaitFor([&] { return buttons[0]->y() >= Room; }));
+        const QList<QRect> placed = {buttons[0]->geometry(), buttons[1]->geometry()};
+
+        QFont font = group.font();
+        font.setItalic(!font.italic());
+        group.setFont(font);
+        font.setItalic(!font.italic());
+        group.setFont(font);
+        group.setStyle(QApplication::style());
+        // Waited for, then compared so that a failure shows where the item went.
+        static_cast<void>(QTest::qWaitFor([&] { return buttons[0]->geometry() == placed[0]; }));
+        QCOMPARE(buttons[0]->geometry(), placed[0]);
+        QCOMPARE(buttons[1]->geometry(), placed[1]);
+
+        // Without it the items sit within the style's margins, which lie closer to the top.
+        group.SetItemsTop(-1);
+        QVERIFY(QTest::qWaitFor([&] { return buttons[0]->y() < placed[0].y(); }));
+    }
+
     void fixedListReportsUserChangesOnly() {
         FixedList list;
         list.SetItems({QStringLiteral("Moon"), QStringLiteral("Saturn"), QStringLiteral("Pluto")});

@@ -2,12 +2,14 @@
 // The do-it-yourself window's logic without the window: stale results, field checks, journeys.
 #include "present/diy_window_model.h"
 
+#include "present/choices.h"
 #include "present/diy_messages.h"
 #include "regional_formats.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace farstride::present {
 namespace {
@@ -34,24 +36,24 @@ TEST(DiyResults, StayWhileTheWindowIsShownAgainAndGoStaleOnARealChange) {
 TEST(DiyResults, AUnitChangeMakesThemStaleUnlessTheShowingRepeatsTheUnit) {
     DiyWindowState state;
     WindowShown(state);
-    EXPECT_FALSE(UnitMakesResultsStale(state, UnitChoice::CurrentTechnology, 0));
-    EXPECT_TRUE(UnitMakesResultsStale(state, UnitChoice::CurrentTechnology, 1));
-    EXPECT_FALSE(UnitMakesResultsStale(state, UnitChoice::CurrentTechnology, 1));
+    EXPECT_FALSE(UnitMakesResultsStale(state, DistanceUnit::Kilometers));
+    EXPECT_TRUE(UnitMakesResultsStale(state, DistanceUnit::Miles));
+    EXPECT_FALSE(UnitMakesResultsStale(state, DistanceUnit::Miles));
     // Each unit choice remembers its own unit.
-    EXPECT_TRUE(UnitMakesResultsStale(state, UnitChoice::Distance, 2));
-    EXPECT_FALSE(UnitMakesResultsStale(state, UnitChoice::Distance, 2));
+    EXPECT_TRUE(UnitMakesResultsStale(state, JourneyUnit::LightYears));
+    EXPECT_FALSE(UnitMakesResultsStale(state, JourneyUnit::LightYears));
 
     ResultsHidden(state);
-    EXPECT_TRUE(UnitMakesResultsStale(state, UnitChoice::Distance, 2)) << "nothing kept";
+    EXPECT_TRUE(UnitMakesResultsStale(state, JourneyUnit::LightYears)) << "nothing kept";
 }
 
 TEST(DiyUnitWords, FollowTheUnitChoices) {
-    EXPECT_EQ(CurrentTechnologyUnitWords(0).Speed, "kph");
-    EXPECT_EQ(CurrentTechnologyUnitWords(0).Distance, "kilometers");
-    EXPECT_EQ(CurrentTechnologyUnitWords(1).Speed, "mph");
-    EXPECT_EQ(CurrentTechnologyUnitWords(1).Distance, "miles");
-    EXPECT_FALSE(DistanceUnitWords(2).Speed);
-    EXPECT_EQ(DistanceUnitWords(2).Distance, "light years");
+    EXPECT_EQ(CurrentTechnologyUnitWords(DistanceUnit::Kilometers).Speed, "kph");
+    EXPECT_EQ(CurrentTechnologyUnitWords(DistanceUnit::Kilometers).Distance, "kilometers");
+    EXPECT_EQ(CurrentTechnologyUnitWords(DistanceUnit::Miles).Speed, "mph");
+    EXPECT_EQ(CurrentTechnologyUnitWords(DistanceUnit::Miles).Distance, "miles");
+    EXPECT_FALSE(DistanceUnitWords(JourneyUnit::LightYears).Speed);
+    EXPECT_EQ(DistanceUnitWords(JourneyUnit::LightYears).Distance, "light years");
 }
 
 struct FieldCase {
@@ -167,6 +169,164 @@ TEST(DiyCalculation, InputsWithoutAJourneyHideTheResultsWithAReason) {
         EXPECT_EQ(view.ResultsStale, c.stale);
         EXPECT_EQ(view.Refusal, c.refusal);
     }
+}
+
+// The radio groups' items as the window hands them over: each one, and nothing outside a group.
+TEST(DiyChoices, ItemsNameTheirUnitsAndNothingBeyond) {
+    EXPECT_EQ(JourneyUnitAt(0), JourneyUnit::Kilometers);
+    EXPECT_EQ(JourneyUnitAt(1), JourneyUnit::Miles);
+    EXPECT_EQ(JourneyUnitAt(2), JourneyUnit::LightYears);
+    EXPECT_EQ(JourneyUnitAt(3), std::nullopt);
+    EXPECT_EQ(JourneyUnitAt(-1), std::nullopt);
+}
+
+// A choice as the window makes it: its selections, then the kind or a unit chosen.
+struct Step {
+    enum What { Kind, Unit, Calculate, ZeroField, Show, Close } what;
+    TransportClass kind = TransportClass::CurrentTechnology;
+    DistanceUnit currentTechnologyUnit = DistanceUnit::Kilometers;
+    JourneyUnit distanceUnit = JourneyUnit::Kilometers;
+};
+
+DiyWindowView After(const std::vector<Step>& steps) {
+    DiyWindowState state;
+    WindowCreated(state);
+    WindowShown(state);
+    KindChosen(state);
+    const DiyFieldTexts fields{"1000", "50", "10", "50", "4.24"};
+    for (const Step& step : steps) {
+        state.Kind = step.kind;
+        state.CurrentTechnologyUnit = step.currentTechnologyUnit;
+        state.JourneyDistanceUnit = step.distanceUnit;
+        switch (step.what) {
+        case Step::Kind:
+            KindChosen(state);
+            break;
+        case Step::Unit:
+            UnitChosen(state, step.kind == TransportClass::CurrentTechnology
+                                  ? UnitChoice::CurrentTechnology
+                                  : UnitChoice::Distance);
+            break;
+        case Step::Calculate:
+            Calculated(state, present::Calculate(state, fields, EnUs));
+            break;
+        case Step::ZeroField:
+            FieldChecked(state, CheckField(DiyField::Distance, "0", false, EnUs));
+            break;
+        case Step::Show:
+            WindowShown(state);
+            KindChosen(state);
+            break;
+        case Step::Close:
+            WindowClosed(state);
+            break;
+        }
+    }
+    return ViewOf(state);
+}
+
+TEST(DiyView, EachKindShowsItsPanelUnitsAndWords) {
+    using enum TransportClass;
+    const struct {
+        const char* name;
+        Step step;
+        UnitChoice units;
+        const char* speedWord;
+        const char* distanceWord;
+    } cases[] = {
+        {"current_technology_in_kilometers",
+         {Step::Kind},
+         UnitChoice::CurrentTechnology,
+         "kph",
+         "kilometers"},
+        {"current_technology_in_miles",
+         {Step::Unit, CurrentTechnology, DistanceUnit::Miles},
+         UnitChoice::CurrentTechnology,
+         "mph",
+         "miles"},
+        {"theoretical_in_light_years",
+         {Step::Kind, Theoretical, DistanceUnit::Kilometers, JourneyUnit::LightYears},
+         UnitChoice::Distance,
+         "kph",
+         "light years"},
+        // Current technology's speed word stays with its hidden panel.
+        {"science_fiction_in_miles",
+         {Step::Kind, ScienceFiction, DistanceUnit::Miles, JourneyUnit::Miles},
+         UnitChoice::Distance,
+         "mph",
+         "miles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiyWindowView view = After({c.step});
+        EXPECT_EQ(view.Kind, c.step.kind);
+        EXPECT_EQ(view.Units, c.units);
+        EXPECT_EQ(view.Words.Speed, c.speedWord);
+        EXPECT_EQ(view.Words.Distance, c.distanceWord);
+    }
+}
+
+TEST(DiyView, ResultsShowUntilAChoiceOrAZeroMakesThemStale) {
+    using enum TransportClass;
+    const Step current{Step::Calculate};
+    const Step theoretical{Step::Calculate, Theoretical};
+    const Step fiction{Step::Calculate, ScienceFiction};
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        bool journey;
+        bool fast;
+        bool wormhole;
+    } cases[] = {
+        {"none_before_a_calculation", {}, false, false, false},
+        {"current_technology", {current}, true, false, false},
+        {"theoretical", {{Step::Kind, Theoretical}, theoretical}, true, true, false},
+        {"science_fiction", {{Step::Kind, ScienceFiction}, fiction}, true, true, true},
+        {"other_kind", {current, {Step::Kind, Theoretical}}, false, false, false},
+        {"same_unit_again", {current, {Step::Unit}}, true, false, false},
+        {"other_unit",
+         {current, {Step::Unit, CurrentTechnology, DistanceUnit::Miles}},
+         false,
+         false,
+         false},
+        {"zero_field", {current, {Step::ZeroField}}, false, false, false},
+        {"closed_and_shown_again", {current, {Step::Close}, {Step::Show}}, true, false, false},
+        // A unit change only hides them; a kind change forgets them for the next showing too.
+        {"unit_change_then_shown_again",
+         {current,
+          {Step::Unit, CurrentTechnology, DistanceUnit::Miles},
+          {Step::Close},
+          {Step::Show, CurrentTechnology, DistanceUnit::Miles}},
+         false,
+         false,
+         false},
+        // The wormhole's length stays with its calculation while the rest goes stale.
+        {"wormhole_after_a_zero",
+         {{Step::Kind, ScienceFiction}, fiction, {Step::ZeroField, ScienceFiction}},
+         false,
+         false,
+         true},
+        {"wormhole_gone_with_the_next_calculation",
+         {{Step::Kind, ScienceFiction}, fiction, {Step::Kind, Theoretical}, theoretical},
+         true,
+         true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiyWindowView view = After(c.steps);
+        EXPECT_EQ(view.JourneyShown, c.journey);
+        EXPECT_EQ(view.FastShown, c.fast);
+        EXPECT_EQ(view.WormholeLengthShown, c.wormhole);
+    }
+}
+
+TEST(DiyView, HiddenResultsKeepTheirTexts) {
+    const DiyWindowView view = After({{Step::Calculate}, {Step::ZeroField}});
+    EXPECT_FALSE(view.JourneyShown);
+    ASSERT_TRUE(view.Journey);
+    EXPECT_EQ(view.Journey->Sentence, "At 1,000 kph a journey of 4 kilometers will take");
+    EXPECT_FALSE(After({}).Journey) << "nothing to show before the first journey";
 }
 
 } // namespace

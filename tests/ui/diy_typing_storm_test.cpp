@@ -337,6 +337,7 @@ private:
     void Do(QWidget* target, const QString& what, const std::function<void()>& action) {
         const QStringList allowed = AllowedMessages(target);
         action();
+        test::Settle();
         QString entry = what;
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             entry += QStringLiteral("  -> %1 \"%2\"").arg(edit->objectName(), edit->text());

@@ -75,6 +75,11 @@ void Reveal(QLineEdit* edit) {
         QTest::qFail("The field cannot be shown", __FILE__, __LINE__);
 }
 
+void KeyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(widget, key, modifiers);
+    test::Settle();
+}
+
 // Clicks into the field, selects its text and types over it key by key.
 void TypeOver(QLineEdit* edit, const QString& keys) {
     Reveal(edit);
@@ -226,8 +231,8 @@ private slots:
         }) << false;
         QTest::newRow("field_emptied") << std::function<void()>([] {
             QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
-            QTest::keyClick(Edit("Edit5"), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(Edit("Edit5"), Qt::Key_Backspace);
+            KeyClick(Edit("Edit5"), Qt::Key_A, Qt::ControlModifier);
+            KeyClick(Edit("Edit5"), Qt::Key_Backspace);
         }) << false;
         QTest::newRow("field_becomes_zero")
             << std::function<void()>([] { TypeOver(Edit("Edit2"), QStringLiteral("0")); }) << false;
@@ -485,13 +490,13 @@ private slots:
             PasteOver(edit, pasted);
         } else {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(edit, Qt::Key_Home);
+            KeyClick(edit, Qt::Key_Home);
             for (int i = 0; i < at; ++i)
-                QTest::keyClick(edit, Qt::Key_Right);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                KeyClick(edit, Qt::Key_Right);
+            KeyClick(edit, Qt::Key_V, Qt::ControlModifier);
         }
         QCOMPARE(edit->text(), text);
-        QTest::keyClick(edit, Qt::Key_7);
+        KeyClick(edit, Qt::Key_7);
         QCOMPARE(edit->text(), then);
     }
 
@@ -501,12 +506,12 @@ private slots:
         TypeOver(edit, QStringLiteral("123"));
         QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
         QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
+        KeyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        KeyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), QStringLiteral("0"));
         MessageAnswerer answerer;
         answerer.Expect(MessageButton::Ok);
-        QTest::keyClick(edit, Qt::Key_X);
+        KeyClick(edit, Qt::Key_X);
         QCOMPARE(edit->text(), QStringLiteral("0"));
     }
 
@@ -517,8 +522,8 @@ private slots:
         QTest::mouseClick(Edit("Edit5"), Qt::LeftButton);
         MessageAnswerer answerer;
         answerer.Expect(MessageButton::Ok);
-        QTest::keyClick(Edit("Edit5"), Qt::Key_End);
-        QTest::keyClick(Edit("Edit5"), Qt::Key_Q);
+        KeyClick(Edit("Edit5"), Qt::Key_End);
+        KeyClick(Edit("Edit5"), Qt::Key_Q);
         QCOMPARE(Edit("Edit5")->text(), QStringLiteral("42"));
         QCOMPARE(Edit("Edit1")->text(), QStringLiteral("7"));
     }
@@ -527,14 +532,57 @@ private slots:
         Open();
         QLineEdit* edit = Edit("Edit1");
         TypeOver(edit, QStringLiteral("123"));
-        QTest::keyClick(edit, Qt::Key_Home);
+        KeyClick(edit, Qt::Key_Home);
         MessageAnswerer answerer;
         answerer.Expect(MessageButton::Ok);
-        QTest::keyClick(edit, Qt::Key_Z);
+        KeyClick(edit, Qt::Key_Z);
         QCOMPARE(edit->text(), QStringLiteral("123"));
         QCOMPARE(edit->cursorPosition(), 3);
-        QTest::keyClick(edit, Qt::Key_4);
+        KeyClick(edit, Qt::Key_4);
         QCOMPARE(edit->text(), QStringLiteral("1234"));
+    }
+
+    // The message waits until the field's change has been handled, not shown from inside the
+    // field's signal. What the user does before it comes, a key typed or a control clicked, brings
+    // it first; the field then has its last good text and the key is undone with the refused one.
+    void refusalComesAfterTheChangeAndBeforeWhatFollows_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("event_loop") << QString();
+        QTest::newRow("key_before_the_message") << QStringLiteral("key");
+        QTest::newRow("calculate_before_the_message") << QStringLiteral("calculate");
+        QTest::newRow("other_field_before_the_message") << QStringLiteral("field");
+    }
+
+    void refusalComesAfterTheChangeAndBeforeWhatFollows() {
+        QFETCH(QString, then);
+        Open();
+        TypeOver(Edit("Edit1"), QStringLiteral("7"));
+        QLineEdit* edit = Edit("Edit5");
+        TypeOver(edit, QStringLiteral("42"));
+        QStringList whileShown;
+        platform::SetMessagePresenter([&](const platform::MessageRequest& request) {
+            whileShown << request.Text + QStringLiteral(" | ") + edit->text();
+            return MessageButton::Ok;
+        });
+        // Not yet when the key's event has been handled.
+        QTest::keyClick(edit, Qt::Key_Q);
+        QCOMPARE(whileShown, QStringList());
+        QCOMPARE(edit->text(), QStringLiteral("42q"));
+
+        if (then == u"key")
+            QTest::keyClick(edit, Qt::Key_5);
+        else if (then == u"calculate")
+            Calculate();
+        else if (then == u"field")
+            QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);
+        test::Settle();
+        const QString message = QStringLiteral("Only enter numbers for the journey distance.");
+        QCOMPARE(whileShown,
+                 QStringList{message + QStringLiteral(" | ") +
+                             (then == u"key" ? QStringLiteral("42q5") : QStringLiteral("42q"))});
+        QCOMPARE(edit->text(), QStringLiteral("42"));
+        QCOMPARE(Edit("Edit1")->text(), QStringLiteral("7"));
+        platform::SetMessagePresenter({});
     }
 
     // A real message box takes the focus and gives it back to the field: that is no new
@@ -557,7 +605,7 @@ private slots:
                 QTest::qFail("The window did not get the focus back", __FILE__, __LINE__);
             return MessageButton::Ok;
         });
-        QTest::keyClick(edit, Qt::Key_Y);
+        KeyClick(edit, Qt::Key_Y);
         QCOMPARE(boxes, 1);
         QCOMPARE(edit->text(), QStringLiteral("8"));
         QCOMPARE(QApplication::focusWidget(), edit);
@@ -911,7 +959,7 @@ private slots:
                 QWidget* focus = QApplication::focusWidget();
                 visited << (qobject_cast<QRadioButton*>(focus) ? focus->parentWidget() : focus)
                                ->objectName();
-                QTest::keyClick(focus, Qt::Key_Tab);
+                KeyClick(focus, Qt::Key_Tab);
             }
             return visited;
         };

@@ -4,14 +4,17 @@
 
 #include "ui_diy_window.h"
 
+#include "platform/deferred_call.h"
 #include "platform/message_box.h"
 #include "ui/field_blanks.h"
 
 #include <string>
+#include <utility>
 
 namespace farstride::ui {
 
 void DiyWindow::EditEnter(QLineEdit* edit) {
+    ShowRefusal();
     m_enteredEdit = edit;
     m_lastGoodText = edit->text();
 }
@@ -19,6 +22,11 @@ void DiyWindow::EditEnter(QLineEdit* edit) {
 // Every text put back, stripped or completed here changes the field again and so comes back through
 // this handler, which accepts it as the last good text.
 void DiyWindow::EditChange(const InputField& field) {
+    // A change that comes before the last refusal was shown is undone with it.
+    if (m_refusal) {
+        ShowRefusal();
+        return;
+    }
     QLineEdit* edit = field.Edit;
     const QString text = edit->text();
     // The field cuts a paste at its maximum length, so a full field may hold only the start of a
@@ -28,13 +36,13 @@ void DiyWindow::EditChange(const InputField& field) {
         return;
     const present::FieldVerdict verdict =
         present::CheckField(field.Field, text.toStdString(), full);
-    if (verdict.ResultsStale)
-        HideResults();
+    present::FieldChecked(m_state, verdict);
+    ShowView();
     if (verdict.Refusal) {
-        // The message comes while the field still shows the refused text.
-        platform::ShowMessage(platform::MessageType::Error,
-                              QString::fromStdString(*verdict.Refusal));
-        edit->setText(m_lastGoodText);
+        // Shown once the change has been handled, not from inside the field's signal, and while
+        // the field still shows the refused text.
+        m_refusal = Refusal{edit, QString::fromStdString(*verdict.Refusal), m_lastGoodText};
+        platform::CallAfterPostedEvents(*this, [this] { ShowRefusal(); });
         return;
     }
     if (verdict.Replacement) {
@@ -42,6 +50,16 @@ void DiyWindow::EditChange(const InputField& field) {
         return;
     }
     m_lastGoodText = edit->text();
+}
+
+void DiyWindow::ShowRefusal() {
+    if (!m_refusal)
+        return;
+    const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
+    platform::ShowMessage(platform::MessageType::Error, refusal.Message);
+    // Comes back through the change handler, which accepts it as the last good text.
+    m_lastGoodText = refusal.LastGoodText;
+    refusal.Edit->setText(refusal.LastGoodText);
 }
 
 // The field never holds a character the user cannot see: a paste loses the blanks around it,

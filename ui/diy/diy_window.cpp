@@ -32,9 +32,9 @@ void DiyWindow::BuildControls() {
     platform::ApplyCharacterHeights(*this);
     platform::ApplyInks(*this);
     m_modes = {{
-        {ui->pnlCurrentTechnology, &DiyWindow::RadioGroup2Click, ui->RadioGroup2, ui->imgCurrTech},
-        {ui->pnlTheoretical, &DiyWindow::RadioGroup3Click, ui->RadioGroup3, ui->imgMillenium},
-        {ui->pnlSF, &DiyWindow::RadioGroup3Click, ui->RadioGroup3, ui->imgWormhole},
+        {TransportClass::CurrentTechnology, ui->pnlCurrentTechnology, ui->imgCurrTech},
+        {TransportClass::Theoretical, ui->pnlTheoretical, ui->imgMillenium},
+        {TransportClass::ScienceFiction, ui->pnlSF, ui->imgWormhole},
     }};
     m_fields = {{
         {ui->Edit1, present::DiyField::Speed},
@@ -67,7 +67,7 @@ DiyWindow::~DiyWindow() = default;
 
 void DiyWindow::FormCreate() {
     present::WindowCreated(m_state);
-    WhenBuilt([this] { HideResultsArea(); });
+    WhenBuilt([this] { ShowView(); });
 }
 
 void DiyWindow::FormShow() {
@@ -95,52 +95,75 @@ bool DiyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DiyWindow::RadioGroup1Click() {
-    const auto kind = present::TransportClassAt(ui->RadioGroup1->ItemIndex());
-    if (!kind)
+    ShowRefusal();
+    if (!ReadSelections())
         return;
-    m_state.Kind = *kind;
-    const Mode& mode = m_modes.at(static_cast<std::size_t>(*kind));
-    for (const Mode& other : m_modes) {
-        other.InputPanel->setVisible(&other == &mode);
-        other.Picture->setVisible(&other == &mode);
-        other.UnitChoice->setVisible(other.UnitChoice == mode.UnitChoice);
-    }
-    (this->*mode.UnitClick)();
-
-    // The pass that showing the window makes keeps the last results; a real change of kind
-    // makes them stale.
-    if (present::KindMakesResultsStale(m_state))
-        HideResults();
+    present::KindChosen(m_state);
+    ShowView();
 }
 
 void DiyWindow::RadioGroup2Click() {
-    const int item = ui->RadioGroup2->ItemIndex();
-    ShowUnitWords(present::CurrentTechnologyUnitWords(item));
-    if (present::UnitMakesResultsStale(m_state, present::UnitChoice::CurrentTechnology, item))
-        HideResultsArea();
+    ShowRefusal();
+    if (!ReadSelections())
+        return;
+    present::UnitChosen(m_state, present::UnitChoice::CurrentTechnology);
+    ShowView();
 }
 
 void DiyWindow::RadioGroup3Click() {
-    const int item = ui->RadioGroup3->ItemIndex();
-    ShowUnitWords(present::DistanceUnitWords(item));
-    if (present::UnitMakesResultsStale(m_state, present::UnitChoice::Distance, item))
-        HideResultsArea();
+    ShowRefusal();
+    if (!ReadSelections())
+        return;
+    present::UnitChosen(m_state, present::UnitChoice::Distance);
+    ShowView();
 }
 
-void DiyWindow::ShowUnitWords(const present::UnitWords& words) {
-    SetText(ui->lblCTSpeedUnits, words.Speed);
-    SetText(ui->lblDistanceUnit, words.Distance);
+// The groups always have an item chosen; false for none, which leaves the state as it was.
+bool DiyWindow::ReadSelections() {
+    const auto kind = present::TransportClassAt(ui->RadioGroup1->ItemIndex());
+    const auto currentTechnologyUnit = present::DistanceUnitAt(ui->RadioGroup2->ItemIndex());
+    const auto distanceUnit = present::JourneyUnitAt(ui->RadioGroup3->ItemIndex());
+    const auto reportedSpeedUnit = present::DistanceUnitAt(ui->rgKorM->ItemIndex());
+    if (!kind || !currentTechnologyUnit || !distanceUnit || !reportedSpeedUnit)
+        return false;
+    m_state.Kind = *kind;
+    m_state.CurrentTechnologyUnit = *currentTechnologyUnit;
+    m_state.JourneyDistanceUnit = *distanceUnit;
+    m_state.ReportedSpeedUnit = *reportedSpeedUnit;
+    return true;
 }
 
-void DiyWindow::HideResults() {
-    HideResultsArea();
-    present::ResultsHidden(m_state);
+void DiyWindow::ShowView() {
+    const present::DiyWindowView view = present::ViewOf(m_state);
+    for (const Mode& mode : m_modes) {
+        mode.InputPanel->setVisible(mode.Kind == view.Kind);
+        mode.Picture->setVisible(mode.Kind == view.Kind);
+    }
+    ui->RadioGroup2->setVisible(view.Units == present::UnitChoice::CurrentTechnology);
+    ui->RadioGroup3->setVisible(view.Units == present::UnitChoice::Distance);
+    SetText(ui->lblCTSpeedUnits, view.Words.Speed);
+    SetText(ui->lblDistanceUnit, view.Words.Distance);
+    ShowJourney(view);
 }
 
-void DiyWindow::HideResultsArea() {
-    SetVisible({ui->lblResultTime, ui->lblJourneyTime, ui->lblResultPassengers,
-                ui->lblPassengerTime, ui->pnlGens, ui->pnlSpeed},
-               false);
+void DiyWindow::ShowJourney(const present::DiyWindowView& view) {
+    if (view.Journey) {
+        SetText(ui->lblResultTime, view.Journey->Sentence);
+        SetText(ui->lblJourneyTime, view.Journey->JourneyTime);
+        SetText(ui->lblJourneyGens, view.Journey->JourneyGenerations);
+        // The passengers' time and the speed belong to the fast kinds only.
+        if (view.Journey->Fast) {
+            SetText(ui->lblPassengerTime, view.Journey->Fast->PassengerTime);
+            SetText(ui->lblPassengerGens, view.Journey->Fast->PassengerGenerations);
+            SetText(ui->lblSpeed, view.Journey->Fast->Speed);
+        }
+        SetText(ui->lblWormholeLength, view.Journey->WormholeLength);
+    }
+    SetVisible({ui->stLength, ui->lblWormholeLength}, view.WormholeLengthShown);
+    SetVisible({ui->lblResultTime, ui->lblJourneyTime, ui->lblJourneyGens, ui->pnlGens},
+               view.JourneyShown);
+    SetVisible({ui->lblResultPassengers, ui->lblPassengerTime, ui->lblPassengerGens, ui->pnlSpeed},
+               view.FastShown);
 }
 
 } // namespace farstride::ui

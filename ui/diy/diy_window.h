@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,8 @@ private:
 
     // What a kind of speed shows.
     struct Mode {
+        TransportClass Kind;
         QWidget* InputPanel;
-        void (DiyWindow::*UnitClick)();
-        platform::RadioGroup* UnitChoice;
         QWidget* Picture;
     };
     struct InputField {
@@ -61,20 +61,20 @@ private:
     void RadioGroup1Click();
     void RadioGroup2Click();
     void RadioGroup3Click();
-    void ShowUnitWords(const present::UnitWords& words);
-    void HideResults();
-    void HideResultsArea();
+    bool ReadSelections();
+    // Shows what the model's state says: every text and visibility of the window.
+    void ShowView();
+    void ShowJourney(const present::DiyWindowView& view);
 
     // Input checks (diy_input.cpp).
     void EditEnter(QLineEdit* edit);
     void EditChange(const InputField& field);
     bool StripBlanks(QLineEdit* edit);
+    void ShowRefusal();
 
     // The calculation (diy_calculation.cpp).
     void btnCalculateClick();
     void rgKorMClick();
-    void ReadSelections();
-    void ShowJourney(const DiyJourneyTexts& texts);
 
     std::unique_ptr<Ui::DiyWindow> ui;
     // In the order of the kinds of speed.
@@ -83,6 +83,15 @@ private:
     present::DiyWindowState m_state;
 
     QString m_lastGoodText;
+    // A refused text waits for its message until the field's change has been handled; anything
+    // the user does next shows it first, so that nothing comes between a refusal and the text put
+    // back.
+    struct Refusal {
+        QLineEdit* Edit;
+        QString Message;
+        QString LastGoodText;
+    };
+    std::optional<Refusal> m_refusal;
     // The field whose enter handler ran last, so that focus coming back to it from a message box
     // does not count as entering it again.
     QLineEdit* m_enteredEdit = nullptr;

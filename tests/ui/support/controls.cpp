@@ -39,13 +39,22 @@ void ClickItem(const QWidget* window, const char* group, int item) {
     Click(RadioItem(window, group, item));
 }
 
+// The event loop runs between the user's keys: a refusal's message, for one, comes once the key's
+// change has been handled.
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
 void TypeOver(QLineEdit* edit, const QString& keys) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (keys.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, keys);
+    Settle();
+    for (const QChar key : keys) {
+        QTest::keyClicks(edit, QString(key));
+        Settle();
+    }
 }
 
 void PasteOver(QLineEdit* edit, const QString& text) {
@@ -53,6 +62,7 @@ void PasteOver(QLineEdit* edit, const QString& text) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Settle();
 }
 
 void ClickSplashAway(platform::Form* splash) {

@@ -46,6 +46,9 @@ QRadioButton* RadioItem(const QWidget* window, const char* group, int item);
 void Click(QWidget* control);
 void ClickItem(const QWidget* window, const char* group, int item);
 
+// Lets the event loop do what the last key left for later, as it does between the user's keys.
+void Settle();
+
 // Clicks into the field, selects its text and types over it key by key; no keys delete it.
 void TypeOver(QLineEdit* edit, const QString& keys);
 // Clicks into the field, selects its text and pastes over it through the clipboard.
