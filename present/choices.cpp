@@ -17,6 +17,8 @@ std::optional<Choice> ItemOf(const Choice (&choices)[N], int item) {
 constexpr DistanceUnit AllDistanceUnits[] = {DistanceUnit::Kilometers, DistanceUnit::Miles};
 constexpr JourneyUnit AllJourneyUnits[] = {JourneyUnit::Kilometers, JourneyUnit::Miles,
                                            JourneyUnit::LightYears};
+constexpr FlightPlan AllFlightPlans[] = {FlightPlan::BrakeAtHalfway,
+                                         FlightPlan::AccelerateAllTheWay};
 
 } // namespace
 
@@ -34,6 +36,10 @@ std::optional<DestinationKind> DestinationKindAt(int item) {
 
 std::optional<JourneyUnit> JourneyUnitAt(int item) {
     return ItemOf(AllJourneyUnits, item);
+}
+
+std::optional<FlightPlan> FlightPlanAt(int item) {
+    return ItemOf(AllFlightPlans, item);
 }
 
 } // namespace farstride::present

@@ -2,6 +2,7 @@
 // The radio groups' items as the engine's choices, in the order of its enumerations.
 #pragma once
 
+#include "core/constant_acceleration.h"
 #include "core/destinations.h"
 #include "core/diy_journey.h"
 #include "core/light_year.h"
@@ -16,5 +17,6 @@ std::optional<DistanceUnit> DistanceUnitAt(int item);
 std::optional<TransportClass> TransportClassAt(int item);
 std::optional<DestinationKind> DestinationKindAt(int item);
 std::optional<JourneyUnit> JourneyUnitAt(int item);
+std::optional<FlightPlan> FlightPlanAt(int item);
 
 } // namespace farstride::present

@@ -4,6 +4,7 @@
 #include "present/acceleration_model.h"
 
 #include "core/destinations.h"
+#include "present/choices.h"
 #include "regional_formats.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,14 @@ TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheFi
             EXPECT_EQ(!result->empty(), c.journeyShown);
         EXPECT_EQ(!view.NeededAcceleration.empty(), c.neededShown);
     }
+}
+
+// The flight plan's radio items as the window hands them over, and nothing outside the group.
+TEST(AccelerationChoices, ItemsNameTheirPlansAndNothingBeyond) {
+    EXPECT_EQ(FlightPlanAt(0), FlightPlan::BrakeAtHalfway);
+    EXPECT_EQ(FlightPlanAt(1), FlightPlan::AccelerateAllTheWay);
+    EXPECT_EQ(FlightPlanAt(2), std::nullopt);
+    EXPECT_EQ(FlightPlanAt(-1), std::nullopt);
 }
 
 TEST(AccelerationModel, OffersTheRoundTripUnderTheHalfwayPlanOnly) {

@@ -9,6 +9,7 @@
 #include "platform/character_height.h"
 #include "platform/ink.h"
 #include "platform/tab_order.h"
+#include "present/choices.h"
 #include "ui/cover_main_window.h"
 #include "ui/field_blanks.h"
 #include "ui/widget_text.h"
@@ -101,8 +102,10 @@ void AccelerationWindow::InputChange() {
     state.Acceleration = ui->edtAcceleration->text().toStdString();
     state.Destination = ui->cbDestination->ItemIndex();
     state.Distance = ui->edtDistance->text().toStdString();
-    state.DistanceUnit = static_cast<JourneyUnit>(ui->rgDistanceUnit->ItemIndex());
-    state.Plan = static_cast<FlightPlan>(ui->rgProfile->ItemIndex());
+    // The groups always hold a choice; without one, the state's own stands.
+    state.DistanceUnit =
+        present::JourneyUnitAt(ui->rgDistanceUnit->ItemIndex()).value_or(state.DistanceUnit);
+    state.Plan = present::FlightPlanAt(ui->rgProfile->ItemIndex()).value_or(state.Plan);
     state.RoundTrip = ui->cbRoundTrip->isChecked();
     state.ShipYears = ui->edtShipYears->text().toStdString();
     state.TooLong = std::exchange(m_tooLong, std::nullopt);
