@@ -102,13 +102,9 @@ void WindowClosed(DiyWindowState& state) {
     state.KindApplied = false;
 }
 
-void ResultsHidden(DiyWindowState& state) {
-    state.KeepResults = false;
-}
-
 void HideResults(DiyWindowState& state) {
     state.JourneyShown = false;
-    ResultsHidden(state);
+    state.KeepResults = false;
 }
 
 bool KindMakesResultsStale(DiyWindowState& state) {

@@ -46,9 +46,7 @@ struct DiyWindowState {
 void WindowCreated(DiyWindowState& state);
 void WindowShown(DiyWindowState& state);
 void WindowClosed(DiyWindowState& state);
-// Results hidden for any reason are not kept by the next showing.
-void ResultsHidden(DiyWindowState& state);
-// Hides the results and forgets them for the next showing.
+// Hides the results; results hidden for any reason are not kept by the next showing.
 void HideResults(DiyWindowState& state);
 
 // Applying the chosen kind: true when it makes the results stale, which a real change of kind

@@ -4,9 +4,11 @@
 
 #include "format/blank.h"
 
+#include <QLineEdit>
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 namespace farstride::ui {
 namespace {
@@ -58,7 +60,11 @@ bool IsTyped(QStringView inserted) {
     return inserted.size() == 1 && inserted.front().isPrint();
 }
 
-} // namespace
+// A field's text without its unseen blanks, and where the cursor goes in it.
+struct FieldText {
+    QString Text;
+    qsizetype Cursor;
+};
 
 std::optional<FieldText> WithoutUnseenBlanks(const QString& previous, const QString& text) {
     const auto [start, length] = InsertionInto(previous, text);
@@ -71,6 +77,18 @@ std::optional<FieldText> WithoutUnseenBlanks(const QString& previous, const QStr
     const qsizetype leading = whole.data() - joined.data();
     const qsizetype cursor = std::clamp(start + kept.size() - leading, qsizetype{0}, whole.size());
     return FieldText{whole.toString(), cursor};
+}
+
+} // namespace
+
+bool DropUnseenBlanks(QLineEdit& edit, const QString& previous) {
+    const auto stripped = WithoutUnseenBlanks(previous, edit.text());
+    if (!stripped)
+        return false;
+    edit.setText(stripped->Text);
+    if (edit.text() == stripped->Text)
+        edit.setCursorPosition(static_cast<int>(stripped->Cursor));
+    return true;
 }
 
 } // namespace farstride::ui

@@ -4,19 +4,15 @@
 
 #include <QString>
 
-#include <optional>
+class QLineEdit;
 
 namespace farstride::ui {
 
-// A field's text without its unseen blanks, and where the cursor goes in it.
-struct FieldText {
-    QString Text;
-    qsizetype Cursor;
-};
-
-// What a change of a field from `previous` to `text` should leave in it: a paste or a drop loses
-// the blanks around what it brought, and the field keeps no blank at either end, such as a space
-// typed after a number. Nothing when the text has no blank to drop.
-std::optional<FieldText> WithoutUnseenBlanks(const QString& previous, const QString& text);
+// Drops from the field what a change from `previous` brought that the user cannot see: a paste
+// or a drop loses the blanks around what it brought, and the field keeps no blank at either end,
+// such as a space typed after a number. The stripped text changes the field again, through its
+// change handler; the cursor then stays after what was brought, unless that handler put another
+// text in. Returns whether there was a blank to drop.
+bool DropUnseenBlanks(QLineEdit& edit, const QString& previous);
 
 } // namespace farstride::ui

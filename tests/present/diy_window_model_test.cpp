@@ -43,7 +43,7 @@ TEST(DiyResults, AUnitChangeMakesThemStaleUnlessTheShowingRepeatsTheUnit) {
     EXPECT_TRUE(UnitMakesResultsStale(state, JourneyUnit::LightYears));
     EXPECT_FALSE(UnitMakesResultsStale(state, JourneyUnit::LightYears));
 
-    ResultsHidden(state);
+    HideResults(state);
     EXPECT_TRUE(UnitMakesResultsStale(state, JourneyUnit::LightYears)) << "nothing kept";
 }
 

@@ -82,11 +82,8 @@ void AccelerationWindow::FieldChange(present::AccelerationField field) {
     QLineEdit* edit = m_edits.at(static_cast<std::size_t>(field));
     QString& kept = m_keptTexts.at(static_cast<std::size_t>(field));
     // The stripped text changes the field again and comes back through here.
-    if (const auto stripped = WithoutUnseenBlanks(kept, edit->text())) {
-        edit->setText(stripped->Text);
-        edit->setCursorPosition(static_cast<int>(stripped->Cursor));
+    if (DropUnseenBlanks(*edit, kept))
         return;
-    }
     if (edit->text().size() > present::MostTypedCharacters) {
         m_tooLong = field;
         const QSignalBlocker quiet(edit);

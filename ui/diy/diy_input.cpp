@@ -32,7 +32,9 @@ void DiyWindow::EditChange(const InputField& field) {
     // The field cuts a paste at its maximum length, so a full field may hold only the start of a
     // number.
     const bool full = text.size() >= edit->maxLength();
-    if (!text.isEmpty() && !full && StripBlanks(edit))
+    // What was brought is what the change added to the last good text, which the field held until
+    // then.
+    if (!text.isEmpty() && !full && DropUnseenBlanks(*edit, m_lastGoodText))
         return;
     const present::FieldVerdict verdict =
         present::CheckField(field.Field, text.toStdString(), full);
@@ -60,20 +62,6 @@ void DiyWindow::ShowRefusal() {
     // Comes back through the change handler, which accepts it as the last good text.
     m_lastGoodText = refusal.LastGoodText;
     refusal.Edit->setText(refusal.LastGoodText);
-}
-
-// The field never holds a character the user cannot see: a paste loses the blanks around it,
-// and the field any blank at its ends. What changed is what the change added to the last good
-// text, which the field held until then. The cursor stays after it, unless the stripped text was
-// refused or completed.
-bool DiyWindow::StripBlanks(QLineEdit* edit) {
-    const auto stripped = WithoutUnseenBlanks(m_lastGoodText, edit->text());
-    if (!stripped)
-        return false;
-    edit->setText(stripped->Text);
-    if (edit->text() == stripped->Text)
-        edit->setCursorPosition(static_cast<int>(stripped->Cursor));
-    return true;
 }
 
 } // namespace farstride::ui

@@ -69,7 +69,6 @@ private:
     // Input checks (diy_input.cpp).
     void EditEnter(QLineEdit* edit);
     void EditChange(const InputField& field);
-    bool StripBlanks(QLineEdit* edit);
     void ShowRefusal();
 
     // The calculation (diy_calculation.cpp).
