@@ -205,7 +205,7 @@ public:
 private:
     static bool IsMainWindow(const QWidget* form) { return form == App().MainForm(); }
     static QString CloseAction() { return QStringLiteral("Close"); }
-    bool Closable() const { return widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+    bool Closable() const { return static_cast<const Form*>(widget())->HasCloseButton(); }
 };
 
 // Screen readers that take a changed text of a list without an entry field for no news, as Orca 48

@@ -94,6 +94,9 @@ void Application::Terminate() {
     m_terminated = true;
     for (QEventLoop* loop : m_loops)
         loop->exit(0);
+    // Hiding a modal window ends its loop.
+    for (Form* form : m_modalForms)
+        form->hide();
 }
 
 bool Application::Terminated() const {
@@ -126,14 +129,15 @@ void Application::ShowModal(Form* form) {
         return;
     form->setWindowModality(Qt::ApplicationModal);
     BelongToMainWindow(*form);
-    QEventLoop loop;
-    const LoopEnd hidden(*form, QEvent::Hide, loop, [form] { return !form->isVisible(); });
     form->show();
     if (m_modalObserver)
         m_modalObserver(form);
     // The observer may have closed the window or ended the run already.
-    if (form->isVisible() && !m_terminated)
-        Spin(loop);
+    if (form->isVisible() && !m_terminated) {
+        m_modalForms.push_back(form);
+        form->exec();
+        m_modalForms.pop_back();
+    }
     form->hide();
     // A hidden window would otherwise keep a buffer of its whole size until the end of the run.
     form->ReleaseNativeWindow();

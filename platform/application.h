@@ -34,8 +34,8 @@ public:
 
     Form* MainForm() const;
 
-    // Sets the flag and returns at once, closing no window: the main loop ends after its current
-    // pass, a modal loop at its next.
+    // Sets the flag and hides the modal windows, closing none: the main loop ends after its
+    // current pass, a modal loop at its next.
     void Terminate();
     bool Terminated() const;
 
@@ -44,9 +44,9 @@ public:
     // 0 after termination, or the code of a QCoreApplication::exit that ended the loop instead.
     int Run();
 
-    // Shows a window modally and returns once it is hidden again; returns at once when termination
-    // has been requested. The main window is on screen and in its place before the window shows,
-    // and the window belongs to it.
+    // Shows a window modally, in its own dialog loop, and returns once it is hidden again; returns
+    // at once when termination has been requested. The main window is on screen and in its place
+    // before the window shows, and the window belongs to it.
     void ShowModal(Form* form);
 
     // Tests take over each modal showing: the observer gets the shown window and should close it.
@@ -81,8 +81,10 @@ private:
 
     std::vector<OwnedForm> m_forms;
     bool m_terminated = false;
-    // The loops running now, innermost last: termination ends them all.
+    // The loops of our own running now, innermost last, and the modal windows showing:
+    // termination ends them all.
     std::vector<QEventLoop*> m_loops;
+    std::vector<Form*> m_modalForms;
     // Until the window manager has framed the main window, its centring cannot be exact.
     bool m_centringMainWindow = false;
     ModalObserver m_modalObserver;

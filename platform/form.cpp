@@ -55,7 +55,7 @@ QMargins FrameMargins(const QWidget& window) {
 } // namespace
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::Window) {
+    : QDialog(parent, flags | Qt::Window) {
     // Before any control of a window is asked for its interface, which Qt then keeps.
     InstallAccessibleInterfaces();
 }
@@ -79,7 +79,7 @@ Form& Form::Built() {
 void Form::setVisible(bool visible) {
     if (visible)
         Built();
-    QWidget::setVisible(visible);
+    QDialog::setVisible(visible);
 }
 
 void Form::BuildOnFirstShow(std::function<void()> build) {
@@ -197,15 +197,17 @@ void Form::showEvent(QShowEvent* event) {
                 Qt::UniqueConnection);
         FollowScreen(screen());
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent* event) {
     if (TimelineEnabled())
         MarkTimeline("painting", qPrintable(objectName()));
-    QWidget::paintEvent(event);
+    QDialog::paintEvent(event);
 }
 
+// Not QDialog's close event, which would reject the window: the close query decides here, and the
+// window hides once the event is accepted, which ends its modal loop.
 void Form::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
@@ -217,10 +219,20 @@ void Form::closeEvent(QCloseEvent* event) {
         App().Terminate();
 }
 
+bool Form::HasCloseButton() const {
+    const Qt::WindowFlags flags = windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+void Form::reject() {
+    if (App().MainForm() != this && HasCloseButton())
+        close();
+}
+
 void Form::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         ApplyInks(*this);
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
 }
 
 } // namespace farstride::platform

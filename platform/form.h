@@ -2,8 +2,8 @@
 // The base of the program's windows: the creation, show and close events as handlers.
 #pragma once
 
+#include <QDialog>
 #include <QMargins>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -18,11 +18,16 @@ namespace farstride::platform {
 // unless FormCloseQuery refuses; the main window's close ends the run. A window that most runs
 // never open builds its controls when it is first shown instead of at creation.
 //
+// Every window but the main one is only ever shown modally, through QDialog's own loop; the main
+// window shares the base, and keeps a plain window's keys: Escape does not close it. Escape closes
+// any other window that has a close button, as that button does. A push button is pressed by
+// Return only where its definition says it is a default button.
+//
 // The controls stand where their definition places them, for the window's design size. Where the
 // window's screen has no room for that size (a small screen, a large scale factor), the window
 // takes what room there is and shows its controls in a scroll area at their design size; the
 // control that takes the focus is scrolled into view.
-class Form : public QWidget {
+class Form : public QDialog {
     Q_OBJECT
 
 public:
@@ -32,6 +37,10 @@ public:
     ~Form() override;
 
     virtual void FormCreate() {}
+
+    // Whether the title bar has a close button: one the window asks for, or one among the window
+    // system's usual buttons.
+    bool HasCloseButton() const;
 
     // The window with its controls: builds them now if they wait for the first showing. For code
     // that needs the controls before the window is shown, as tests do.
@@ -68,6 +77,9 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     // Runs once the window has agreed to close, before it hides.
     virtual void FormClose() {}
+
+    // Escape: the close button's way out, through the close query.
+    void reject() override;
 
     void showEvent(QShowEvent* event) override;
     // Marks the time line: a window's painting starts with its own paint event.

@@ -274,6 +274,50 @@ private slots:
         QVERIFY(!App().Terminated());
     }
 
+    // Escape closes a modal window as its close button does, through the close query; a window
+    // without a close button, as the splash, and the main window, whose close ends the run, stay.
+    void escapeClosesAWindowAsItsCloseButtonDoes_data() {
+        QTest::addColumn<bool>("main");
+        QTest::addColumn<Qt::WindowFlags>("flags");
+        QTest::addColumn<bool>("allowClose");
+        QTest::addColumn<int>("closes");
+        const Qt::WindowFlags titleOnly =
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        QTest::newRow("usual_buttons") << false << Qt::WindowFlags(Qt::Dialog) << true << 1;
+        QTest::newRow("close_button")
+            << false << (titleOnly | Qt::WindowCloseButtonHint) << true << 1;
+        QTest::newRow("close_refused") << false << Qt::WindowFlags(Qt::Dialog) << false << 0;
+        QTest::newRow("no_close_button") << false << titleOnly << true << 0;
+        QTest::newRow("main_window") << true << Qt::WindowFlags(Qt::Window) << true << 0;
+    }
+
+    void escapeClosesAWindowAsItsCloseButtonDoes() {
+        QFETCH(bool, main);
+        QFETCH(Qt::WindowFlags, flags);
+        QFETCH(bool, allowClose);
+        if (!main)
+            App().CreateForm(Second);
+        App().CreateForm(Probe);
+        Probe->setWindowFlags(flags);
+        Probe->allowClose = allowClose;
+        bool stayed = false;
+        const auto pressEscape = [&](Form* form) {
+            QTest::keyClick(form, Qt::Key_Escape);
+            stayed = form->isVisible();
+            form->hide();
+        };
+        if (main) {
+            Probe->show();
+            pressEscape(Probe);
+        } else {
+            App().SetModalObserver(pressEscape);
+            App().ShowModal(Probe);
+        }
+        QTEST(Probe->closes, "closes");
+        QCOMPARE(stayed, Probe->closes == 0);
+        QVERIFY(!App().Terminated());
+    }
+
     // A closed modal window gives back its native window and buffer, yet shows again as it was:
     // modal, at its place and size, with what its controls hold, its show handler run anew.
     void closedModalWindowLetsGoOfItsNativeWindowOnly() {

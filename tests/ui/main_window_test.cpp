@@ -768,7 +768,8 @@ private slots:
         QCOMPARE(AllLabelTexts(), before);
     }
 
-    void notesAndDiyOpenModallyOverTheMainWindow_data() {
+    // Each opens over the main window, modally, and Escape closes it, from whichever control.
+    void windowsOpenModallyOverTheMainWindowAndEscapeClosesThem_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         QTest::newRow("notes") << u"Button2"_s << u"Form3"_s;
@@ -776,7 +777,7 @@ private slots:
         QTest::newRow("acceleration") << u"btnAcceleration"_s << u"FormAcceleration"_s;
     }
 
-    void notesAndDiyOpenModallyOverTheMainWindow() {
+    void windowsOpenModallyOverTheMainWindowAndEscapeClosesThem() {
         QFETCH(QString, button);
         QFETCH(QString, window);
         Start();
@@ -785,16 +786,21 @@ private slots:
         const QStringList before = AllLabelTexts();
         const QRect mainBounds = Form1->geometry();
         QRect bounds;
+        int closedByEscape = 0;
         test::ModalAnswerer modal([&](platform::Form* form) {
             QVERIFY(form->isModal());
             QCOMPARE(form->windowHandle()->transientParent(), Form1->windowHandle());
             bounds = form->geometry();
+            QWidget* focus = form->focusWidget();
+            QTest::keyClick(focus ? focus : form, Qt::Key_Escape);
+            closedByEscape += form->isHidden() ? 1 : 0;
         });
         for (int opening = 0; opening < 2; ++opening)
             QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
         QCOMPARE(modal.Shown().size(), 2);
         QCOMPARE(modal.Shown()[0]->objectName(), window);
         QCOMPARE(modal.Shown()[1], modal.Shown()[0]);
+        QCOMPARE(closedByEscape, 2);
         QCOMPARE(bounds, mainBounds);
         QVERIFY(!modal.Shown()[0]->isVisible());
         QCOMPARE(AllLabelTexts(), before);
