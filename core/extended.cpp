@@ -90,6 +90,10 @@ Extended Expm1(Extended x) {
     return Apply(mpfr_expm1, x);
 }
 
+Extended Atanh(Extended x) {
+    return Apply(mpfr_atanh, x);
+}
+
 Extended Pow(Extended base, Extended exponent) {
     mpfr_format::UseFormatRange();
     Number x;

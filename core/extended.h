@@ -98,6 +98,7 @@ Extended Log10(Extended x);
 Extended Log1p(Extended x);
 Extended Exp(Extended x);
 Extended Expm1(Extended x);
+Extended Atanh(Extended x);
 Extended Pow(Extended base, Extended exponent);
 
 } // namespace farstride

@@ -133,7 +133,7 @@ void ShowJourney(const AcceleratedJourney& journey, AccelerationView& view,
         FormatGenerations(journey.EarthYears / YearsPerGeneration, NumberPattern::Whole, format);
     view.ShipGenerations =
         FormatGenerations(journey.ShipYears / YearsPerGeneration, NumberPattern::Whole, format);
-    view.Fuel = FormatMassRatio(journey.MassRatioLog, format) + " tonnes";
+    view.Fuel = FormatMassRatio(journey.RapidityChange, format) + " tonnes";
 }
 
 // The acceleration's limits as the format writes them.
@@ -150,17 +150,16 @@ AccelerationLimits LimitsIn(const UserNumberFormat& format) {
 
 // The acceleration that keeps to the crew's time; one outside the window's limits is still given,
 // with the limit it passes.
-std::string NeededAcceleration(Extended shipYears, Extended distance, FlightPlan plan,
-                               bool roundTrip, const AccelerationLimits& limits,
-                               const UserNumberFormat& format) {
-    if (const auto needed = AccelerationForShipYears(shipYears, distance, plan, roundTrip)) {
+std::string NeededAcceleration(Extended shipYears, Extended distance, const FlightProfile& profile,
+                               const AccelerationLimits& limits, const UserNumberFormat& format) {
+    if (const auto needed = AccelerationForShipYears(shipYears, distance, profile)) {
         const std::string text = FormatSignificant(*needed, format) + " g";
         if (*needed < LeastAccelerationG)
             return text + ", below this window's limit of " + limits.Least.Text;
         return text;
     }
     const auto beyond =
-        AccelerationForShipYears(shipYears, distance, plan, roundTrip, AnyJourneysAccelerationG);
+        AccelerationForShipYears(shipYears, distance, profile, AnyJourneysAccelerationG);
     if (!beyond)
         return "Not even " + FormatPowerOfTen(Log10(AnyJourneysAccelerationG), format) +
                " g is enough";
@@ -210,13 +209,12 @@ AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumb
             view.InputProblem = reading->Problem;
     }
 
+    const FlightProfile profile{state.Plan, view.RoundTrip, {}};
     if (acceleration.Value && distance.Value)
-        ShowJourney(
-            AccelerateOver(*acceleration.Value, *distance.Value, state.Plan, view.RoundTrip), view,
-            format);
+        ShowJourney(AccelerateOver(*acceleration.Value, *distance.Value, profile), view, format);
     if (shipYears.Value && distance.Value)
-        view.NeededAcceleration = NeededAcceleration(*shipYears.Value, *distance.Value, state.Plan,
-                                                     view.RoundTrip, limits, format);
+        view.NeededAcceleration =
+            NeededAcceleration(*shipYears.Value, *distance.Value, profile, limits, format);
     return view;
 }
 

@@ -25,9 +25,11 @@ TEST(Extended, ExactAnswersAreExact) {
     EXPECT_EQ(Exp(0), 1);
     EXPECT_EQ(Expm1(0), 0);
     EXPECT_EQ(Log1p(0), 0);
-    // Below 2^-64 of its argument, e^x − 1 and ln(1 + x) round to x itself.
+    EXPECT_EQ(Atanh(0), 0);
+    // Below 2^-64 of its argument, e^x − 1, ln(1 + x) and artanh x round to x itself.
     EXPECT_EQ(Expm1(0x1p-80_x), 0x1p-80_x);
     EXPECT_EQ(Log1p(-0x1p-80_x), -0x1p-80_x);
+    EXPECT_EQ(Atanh(0x1p-80_x), 0x1p-80_x);
 }
 
 #ifdef FARSTRIDE_NATIVE_EXTENDED
@@ -49,8 +51,10 @@ TEST(Extended, EdgesOfTheFormat) {
     EXPECT_EQ(Expm1(-12000), -1);
     EXPECT_EQ(Log10(0), -Limits::infinity());
     EXPECT_EQ(Log1p(-1), -Limits::infinity());
+    EXPECT_EQ(Atanh(1), Limits::infinity());
     EXPECT_EQ(Log10(Limits::infinity()), Limits::infinity());
-    for (const Extended nan : {Log10(-1), Log1p(-2), Exp(Limits::quiet_NaN()), Pow(-8, 0.5_x)})
+    for (const Extended nan :
+         {Log10(-1), Log1p(-2), Exp(Limits::quiet_NaN()), Pow(-8, 0.5_x), Atanh(1.5_x)})
         EXPECT_TRUE(IsNan(nan));
 }
 
@@ -71,6 +75,9 @@ TEST(Extended, AgreesWithTheCLibraryWithinTwoUnits) {
         const Extended small = x / 1e60L;
         EXPECT_TRUE(withinTwoUnits(Expm1(small), std::expm1(small))) << static_cast<double>(small);
         EXPECT_TRUE(withinTwoUnits(Exp(-small), std::exp(-small))) << static_cast<double>(small);
+        const Extended below1 = x / (1 + x);
+        EXPECT_TRUE(withinTwoUnits(Atanh(below1), std::atanh(below1)))
+            << static_cast<double>(below1);
         const Extended power = exponent(random);
         EXPECT_TRUE(withinTwoUnits(Pow(10, power), std::pow(10.0L, power)))
             << static_cast<double>(power);

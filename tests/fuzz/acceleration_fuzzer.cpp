@@ -56,18 +56,18 @@ void CheckPhysics(const present::AccelerationState& state, bool roundTrip,
     const auto distance = Positive(state.Distance, format);
     if (!g || !distance)
         return;
-    const AcceleratedJourney journey = AccelerateOver(*g, *distance, state.Plan, roundTrip);
+    const FlightProfile profile{state.Plan, roundTrip, {}};
+    const AcceleratedJourney journey = AccelerateOver(*g, *distance, profile);
     Expect(journey.ShipYears <= journey.EarthYears, "the crew's time is longer than Earth's");
     const auto shipYears = Positive(state.ShipYears, format);
     if (!shipYears)
         return;
     // Within the window's limit, or beyond it, as the window answers.
-    auto needed = AccelerationForShipYears(*shipYears, *distance, state.Plan, roundTrip);
+    auto needed = AccelerationForShipYears(*shipYears, *distance, profile);
     if (!needed)
-        needed = AccelerationForShipYears(*shipYears, *distance, state.Plan, roundTrip,
-                                          AnyJourneysAccelerationG);
+        needed = AccelerationForShipYears(*shipYears, *distance, profile, AnyJourneysAccelerationG);
     Expect(needed.has_value(), "no acceleration answers the crew's time");
-    const Extended met = AccelerateOver(*needed, *distance, state.Plan, roundTrip).ShipYears;
+    const Extended met = AccelerateOver(*needed, *distance, profile).ShipYears;
     Expect(Abs(met - *shipYears) <= 1e-9_x * *shipYears,
            "the backward answer, fed forwards, misses the crew's time");
 }
