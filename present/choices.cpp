@@ -19,6 +19,9 @@ constexpr JourneyUnit AllJourneyUnits[] = {JourneyUnit::Kilometers, JourneyUnit:
                                            JourneyUnit::LightYears};
 constexpr FlightPlan AllFlightPlans[] = {FlightPlan::BrakeAtHalfway,
                                          FlightPlan::AccelerateAllTheWay};
+constexpr SpaceUnit AllSpaceUnits[] = {SpaceUnit::Kilometers, SpaceUnit::Miles,
+                                       SpaceUnit::LightYears, SpaceUnit::AstronomicalUnits,
+                                       SpaceUnit::Parsecs};
 
 } // namespace
 
@@ -40,6 +43,10 @@ std::optional<JourneyUnit> JourneyUnitAt(int item) {
 
 std::optional<FlightPlan> FlightPlanAt(int item) {
     return ItemOf(AllFlightPlans, item);
+}
+
+std::optional<SpaceUnit> SpaceUnitAt(int item) {
+    return ItemOf(AllSpaceUnits, item);
 }
 
 } // namespace farstride::present

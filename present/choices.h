@@ -5,6 +5,7 @@
 #include "core/constant_acceleration.h"
 #include "core/destinations.h"
 #include "core/diy_journey.h"
+#include "core/journey_catalogues.h"
 #include "core/light_year.h"
 #include "core/transport.h"
 
@@ -18,5 +19,6 @@ std::optional<TransportClass> TransportClassAt(int item);
 std::optional<DestinationKind> DestinationKindAt(int item);
 std::optional<JourneyUnit> JourneyUnitAt(int item);
 std::optional<FlightPlan> FlightPlanAt(int item);
+std::optional<SpaceUnit> SpaceUnitAt(int item);
 
 } // namespace farstride::present
