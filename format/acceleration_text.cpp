@@ -130,6 +130,15 @@ std::string FormatJourneyTime(Extended years, const UserNumberFormat& format) {
     return FormatNumber(NumberPattern::UpToOneDecimal, years, format) + " years";
 }
 
+std::string SpellJourneyTime(Extended years, const UserNumberFormat& format) {
+    if (years < YearsPerSecond)
+        return FormatJourneyTime(years, format);
+    // Not a number is said as a duration says it.
+    if (IsNan(years) || years < SingleTimeDurationLimitYears)
+        return SpellDuration(static_cast<double>(years), format);
+    return SpellYears(FormatNumber(NumberPattern::UpToOneDecimal, years, format));
+}
+
 std::string FormatPercentOfLight(Extended shortfall, const UserNumberFormat& format) {
     if (IsNan(shortfall))
         return "NaN";

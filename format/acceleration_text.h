@@ -15,6 +15,9 @@ namespace farstride {
 // "2,500,002.3 years"), and below a second "less than a second".
 std::string FormatJourneyTime(Extended years,
                               const UserNumberFormat& format = CurrentNumberFormat());
+// The same time as spoken: SpellDuration's words below ten years, "28.6 years" from then on.
+std::string SpellJourneyTime(Extended years,
+                             const UserNumberFormat& format = CurrentNumberFormat());
 
 // A speed as a percentage of light's, from how far it falls short of light (1 − v/c). Close to
 // light, enough decimals show the first two digits of what is left to 100%: "99.9999999996%",

@@ -37,11 +37,15 @@ DiyJourneyTexts FastTexts(std::string sentence, const FastFigures& figures, Dist
                           const UserNumberFormat& format) {
     const TimePairTexts times = FormatTimePair(figures.Years, figures.PassengerYears,
                                                JourneyTimePairThresholdYears, format);
+    const TimePairTexts spoken =
+        SpellTimePair(figures.Years, figures.PassengerYears, JourneyTimePairThresholdYears, format);
     return DiyJourneyTexts{
-        std::move(sentence), times.Ordinary,
+        std::move(sentence),
+        times.Ordinary,
+        spoken.Ordinary,
         FormatGenerations(figures.Generations, NumberPattern::Whole, format),
         FastJourneyTexts{
-            times.Passenger,
+            times.Passenger, spoken.Passenger,
             FormatGenerations(figures.PassengerGenerations, NumberPattern::Whole, format),
             FormatNumber(NumberPattern::Whole, static_cast<Extended>(figures.RoundedSpeed),
                          format) +
@@ -62,8 +66,10 @@ DiyJourneyOutcome CurrentTechnologyJourneyText(double speedPerHour, double dista
                                FormatNumber(NumberPattern::Whole, distance, format) +
                                Unit(DistanceWord(JourneyUnitOf(unit))) + " will take",
                            FormatTimeBelowTenYears(figures.Years, format),
+                           SpellTimeBelowTenYears(figures.Years, format),
                            FormatGenerations(figures.Generations, NumberPattern::Whole, format),
-                           std::nullopt, std::nullopt};
+                           std::nullopt,
+                           std::nullopt};
 }
 
 DiyJourneyOutcome TheoreticalJourneyText(double percentage, double distance, JourneyUnit unit,

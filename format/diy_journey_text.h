@@ -16,6 +16,8 @@ namespace farstride {
 // reported speed, such as "539,626,424 kph".
 struct FastJourneyTexts {
     std::string PassengerTime;
+    // The passengers' time as a screen reader says it, each unit named.
+    std::string SpokenPassengerTime;
     std::string PassengerGenerations;
     std::string Speed;
 };
@@ -24,6 +26,8 @@ struct DiyJourneyTexts {
     // Restates the inputs: "At 1,000 kph a journey of 1,000,000,000 kilometers will take".
     std::string Sentence;
     std::string JourneyTime;
+    // The journey time as a screen reader says it, each unit named.
+    std::string SpokenJourneyTime;
     std::string JourneyGenerations;
     // Only for the fast kinds.
     std::optional<FastJourneyTexts> Fast;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Travel times as text: durations of three calendar units, time pairs, and generations.
+// Travel times as text: durations of three calendar units, time pairs, and generations; and the
+// times as a screen reader is to say them, each unit named.
 #pragma once
 
 #include "core/extended.h"
@@ -21,6 +22,18 @@ namespace farstride {
 // - not a number: "NaN".
 std::string FormatDuration(double years, const UserNumberFormat& format = CurrentNumberFormat());
 
+// FormatDuration's text as spoken, every unit named and kept, a zero one too, as the figure shows
+// it: "9 hours, 37 minutes and 10 seconds", "1 year, 6 months and 0 days", "0 hours, 0 minutes
+// and 1 second". Read as shown, "5 :   7 : 19  M:D:H" would leave M to mean months or minutes.
+// A negative time is said with "minus", a number in exponent form as a power of ten
+// ("1 times 10 to the power of 19 years"), infinity as "infinitely many years" and not a number
+// as "not a number".
+std::string SpellDuration(double years, const UserNumberFormat& format = CurrentNumberFormat());
+
+// A count of years as FormatNumber wrote it, spoken with its unit: "1 year", "28.6 years",
+// "1.5 times 10 to the power of 19 years", "infinitely many years", "not a number".
+std::string SpellYears(const std::string& count);
+
 // A number of generations, rounded halves to even: "Just this one" below two (zero and negative
 // counts included), otherwise the count with the pattern given. A count beyond 64 bits is
 // written rounded with the pattern as well ("1E19", "∞"); not a number gives "NaN".
@@ -35,6 +48,9 @@ struct TimePairTexts {
 };
 TimePairTexts FormatTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
                              const UserNumberFormat& format = CurrentNumberFormat());
+// The same pair as spoken, in the same form: SpellDuration's or SpellWholeYears's.
+TimePairTexts SpellTimePair(double ordinaryYears, double passengerYears, double thresholdYears,
+                            const UserNumberFormat& format = CurrentNumberFormat());
 
 // The thresholds times are paired with. For one light year the theoretical speeds are close
 // enough to light for both times to differ by little; journeys are long, so their times drift
@@ -45,6 +61,8 @@ inline constexpr double JourneyTimePairThresholdYears = 10.0;
 // A time in whole years: the pattern's rounding of the value and " years".
 std::string FormatWholeYears(Extended years,
                              const UserNumberFormat& format = CurrentNumberFormat());
+// The same as spoken: "12 years", "1 year".
+std::string SpellWholeYears(Extended years, const UserNumberFormat& format = CurrentNumberFormat());
 
 // A journey time shown alone turns from a duration into whole years at ten years. The main window
 // still writes exactly ten years as a duration and rounds whole years halves to even; the
@@ -54,5 +72,10 @@ std::string FormatTimeUpToTenYears(double years,
                                    const UserNumberFormat& format = CurrentNumberFormat());
 std::string FormatTimeBelowTenYears(double years,
                                     const UserNumberFormat& format = CurrentNumberFormat());
+// The same times as spoken.
+std::string SpellTimeUpToTenYears(double years,
+                                  const UserNumberFormat& format = CurrentNumberFormat());
+std::string SpellTimeBelowTenYears(double years,
+                                   const UserNumberFormat& format = CurrentNumberFormat());
 
 } // namespace farstride

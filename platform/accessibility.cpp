@@ -16,6 +16,15 @@
 namespace farstride::platform {
 namespace {
 
+// Where a figure label keeps the words it is read out in.
+constexpr char SpokenProperty[] = "farstrideSpokenText";
+
+// A figure label's words, or what it shows where it was given none.
+QString SpokenWords(const QLabel& label) {
+    const QVariant spoken = label.property(SpokenProperty);
+    return spoken.isValid() ? spoken.toString() : label.text();
+}
+
 // A list's entry, then the figures it gives.
 QString SpokenText(const FixedList& list) {
     if (list.SpokenFigures().isEmpty())
@@ -251,7 +260,10 @@ void InstallAccessibleInterfaces() {
 }
 
 QString SpokenFigure(const QLabel& label) {
-    return label.accessibleName() + QStringLiteral(": ") + label.text();
+    const QString words = SpokenWords(label);
+    if (words.isEmpty())
+        return label.accessibleName();
+    return label.accessibleName() + QStringLiteral(": ") + words;
 }
 
 void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLabel*>& figures) {
@@ -273,12 +285,22 @@ void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLa
 }
 
 void SetValueText(QLabel& label, const QString& text) {
+    SetValueText(label, text, text);
+}
+
+void SetValueText(QLabel& label, const QString& text, const QString& spoken) {
     const QString previous = label.text();
-    if (previous == text)
-        return;
+    const QString previousName = SpokenFigure(label);
     label.setText(text);
-    if (!label.accessibleName().isEmpty()) {
+    label.setProperty(SpokenProperty, spoken);
+    if (label.accessibleName().isEmpty())
+        return;
+    if (previous != text) {
         QAccessibleTextUpdateEvent event(&label, 0, previous, text);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (SpokenFigure(label) != previousName) {
+        QAccessibleEvent event(&label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
 }

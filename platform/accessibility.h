@@ -19,16 +19,22 @@ class FixedList;
 // frame, which screen readers take for a window.
 void InstallAccessibleInterfaces();
 
-// A figure label as read out: its meaning, then its figure ("Time to travel one light year:
-// 100 years").
+// A figure label as read out: its meaning, then its figure in the words given for it ("Time to
+// travel one light year: 9 hours, 37 minutes and 10 seconds"), or as shown where none were given;
+// the meaning alone while the label shows nothing.
 QString SpokenFigure(const QLabel& label);
 
 // Gives the lists the shown figures among those given, so that a screen reader tells what a
 // choice gives with the entry; the list in focus has them read out at once.
 void SpeakFiguresWithLists(const QList<FixedList*>& lists, const QList<const QLabel*>& figures);
 
-// Writes a figure into a label. A label known to assistive technology by its name does not
-// report its new text by itself, so the change is reported as a change of its text.
+// Writes a figure into a label, to be read out as shown. A label known to assistive technology by
+// its name does not report its new text by itself, so the change is reported as a change of its
+// text.
 void SetValueText(QLabel& label, const QString& text);
+// The same, with the words a screen reader is to say for the figure, where what the label shows
+// would be ambiguous read out as it stands ("9 : 37 : 10  H:M:S"). The words go into the label's
+// accessible name; its text and value stay what it shows.
+void SetValueText(QLabel& label, const QString& text, const QString& spoken);
 
 } // namespace farstride::platform

@@ -127,6 +127,8 @@ void ShowJourney(const AcceleratedJourney& journey, AccelerationView& view,
                  const UserNumberFormat& format) {
     view.EarthTime = FormatJourneyTime(journey.EarthYears, format);
     view.ShipTime = FormatJourneyTime(journey.ShipYears, format);
+    view.SpokenEarthTime = SpellJourneyTime(journey.EarthYears, format);
+    view.SpokenShipTime = SpellJourneyTime(journey.ShipYears, format);
     view.PeakSpeed = FormatPercentOfLight(journey.PeakSpeedShortfall, format);
     view.PeakFactor = FormatFactor(journey.PeakFactorExcess, format);
     view.EarthGenerations =

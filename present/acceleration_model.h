@@ -56,6 +56,9 @@ struct AccelerationView {
     std::string InputProblem;
     std::string EarthTime;
     std::string ShipTime;
+    // The times as a screen reader says them, each unit named.
+    std::string SpokenEarthTime;
+    std::string SpokenShipTime;
     std::string PeakSpeed;
     std::string PeakFactor;
     std::string EarthGenerations;

@@ -54,23 +54,46 @@ LightYearView ShowLightYear(const MainWindowState& state, const UserNumberFormat
 
 PerLightYearTexts CurrentTechnologyTexts(const TravelState& perLightYear,
                                          const UserNumberFormat& format) {
-    return {FormatNumber(NumberPattern::WholeOrEmpty, perLightYear.Years, format) +
-                (perLightYear.Years <= 1 ? " year" : " years"),
+    // Already in words: said as shown.
+    const std::string time = FormatNumber(NumberPattern::WholeOrEmpty, perLightYear.Years, format) +
+                             (perLightYear.Years <= 1 ? " year" : " years");
+    return {time,
+            std::nullopt,
+            time,
             std::nullopt,
             FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty, format),
-            std::nullopt, false};
+            std::nullopt,
+            false};
+}
+
+// How the times are written, shown or spoken; both choose their form by the same rules.
+struct TimeWriting {
+    std::string (*Duration)(double, const UserNumberFormat&);
+    std::string (*UpToTenYears)(double, const UserNumberFormat&);
+    TimePairTexts (*Pair)(double, double, double, const UserNumberFormat&);
+};
+constexpr TimeWriting ShownTimes{FormatDuration, FormatTimeUpToTenYears, FormatTimePair};
+constexpr TimeWriting SpokenTimes{SpellDuration, SpellTimeUpToTenYears, SpellTimePair};
+
+TimePairTexts PerLightYearTimes(TransportClass transportClass, const TravelState& perLightYear,
+                                const UserNumberFormat& format, const TimeWriting& write) {
+    // Always durations for science fiction: none of its journeys of one light year takes a year.
+    if (transportClass == TransportClass::ScienceFiction)
+        return {write.Duration(perLightYear.Years, format),
+                write.Duration(perLightYear.YearsDilated, format)};
+    return write.Pair(perLightYear.Years, perLightYear.YearsDilated,
+                      LightYearTimePairThresholdYears, format);
 }
 
 PerLightYearTexts FasterTexts(TransportClass transportClass, const TravelState& perLightYear,
                               const UserNumberFormat& format) {
-    // Always durations for science fiction: none of its journeys of one light year takes a year.
-    const TimePairTexts times =
-        transportClass == TransportClass::ScienceFiction
-            ? TimePairTexts{FormatDuration(perLightYear.Years, format),
-                            FormatDuration(perLightYear.YearsDilated, format)}
-            : FormatTimePair(perLightYear.Years, perLightYear.YearsDilated,
-                             LightYearTimePairThresholdYears, format);
-    return {times.Ordinary, times.Passenger,
+    const TimePairTexts times = PerLightYearTimes(transportClass, perLightYear, format, ShownTimes);
+    const TimePairTexts spoken =
+        PerLightYearTimes(transportClass, perLightYear, format, SpokenTimes);
+    return {times.Ordinary,
+            times.Passenger,
+            spoken.Ordinary,
+            spoken.Passenger,
             FormatGenerations(perLightYear.Generations, NumberPattern::WholeOrEmpty, format),
             FormatGenerations(perLightYear.GenerationsDilated, NumberPattern::WholeOrEmpty, format),
             true};
@@ -90,6 +113,23 @@ TransportView ShowTransport(const MainWindowState& state, const UserNumberFormat
     return view;
 }
 
+struct JourneyTimeTexts {
+    std::string Time;
+    TextUpdate TimeDilated;
+};
+
+// A Solar System journey by current technology is one time alone. Further out, the pair is
+// written whatever the class: with current technology the ordinary time is always far more than
+// ten years longer than the kept passenger time, so it comes out in whole years.
+JourneyTimeTexts JourneyTimesOf(const TravelState& figures, bool alone,
+                                const UserNumberFormat& format, const TimeWriting& write) {
+    if (alone)
+        return {write.UpToTenYears(figures.Years, format), std::nullopt};
+    const TimePairTexts pair =
+        write.Pair(figures.Years, figures.YearsDilated, JourneyTimePairThresholdYears, format);
+    return {pair.Ordinary, pair.Passenger};
+}
+
 JourneyView ShowJourney(const MainWindowState& state, const UserNumberFormat& format) {
     JourneyView view;
     view.List = state.Destination;
@@ -102,23 +142,17 @@ JourneyView ShowJourney(const MainWindowState& state, const UserNumberFormat& fo
     view.Picture = journey->Picture;
     const TravelState& figures = journey->Figures;
     const bool passengers = !(state.Travel == TransportClass::CurrentTechnology);
-    JourneyTexts texts{{},
-                       std::nullopt,
-                       FormatGenerations(figures.Generations, NumberPattern::Whole, format),
-                       FormatGenerations(figures.GenerationsDilated, NumberPattern::Whole, format),
-                       passengers};
-    // A Solar System journey by current technology is one time alone. Further out, the pair is
-    // written whatever the class: with current technology the ordinary time is always far more
-    // than ten years longer than the kept passenger time, so it comes out in whole years.
-    if (*state.Destination == DestinationKind::SolarSystem && !passengers) {
-        texts.Time = FormatTimeUpToTenYears(figures.Years, format);
-    } else {
-        const TimePairTexts pair = FormatTimePair(figures.Years, figures.YearsDilated,
-                                                  JourneyTimePairThresholdYears, format);
-        texts.Time = pair.Ordinary;
-        texts.TimeDilated = pair.Passenger;
-    }
-    view.Times = texts;
+    const bool alone = *state.Destination == DestinationKind::SolarSystem && !passengers;
+    const JourneyTimeTexts times = JourneyTimesOf(figures, alone, format, ShownTimes);
+    const JourneyTimeTexts spoken = JourneyTimesOf(figures, alone, format, SpokenTimes);
+    view.Times =
+        JourneyTexts{times.Time,
+                     times.TimeDilated,
+                     spoken.Time,
+                     spoken.TimeDilated,
+                     FormatGenerations(figures.Generations, NumberPattern::Whole, format),
+                     FormatGenerations(figures.GenerationsDilated, NumberPattern::Whole, format),
+                     passengers};
     return view;
 }
 

@@ -57,6 +57,9 @@ struct LightYearView {
 struct PerLightYearTexts {
     std::string Time;
     TextUpdate TimeDilated;
+    // The times as a screen reader says them, each unit named.
+    std::string SpokenTime;
+    TextUpdate SpokenTimeDilated;
     std::string Generations;
     TextUpdate GenerationsDilated;
     bool PassengerShown = false;
@@ -74,6 +77,9 @@ struct TransportView {
 struct JourneyTexts {
     std::string Time;
     TextUpdate TimeDilated;
+    // The times as a screen reader says them, each unit named.
+    std::string SpokenTime;
+    TextUpdate SpokenTimeDilated;
     std::string Generations;
     // Written even while hidden.
     std::string GenerationsDilated;

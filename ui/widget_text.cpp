@@ -17,6 +17,16 @@ void SetText(QLabel* label, const std::optional<std::string>& text) {
         SetText(label, *text);
 }
 
+void SetText(QLabel* label, const std::string& text, const std::string& spoken) {
+    platform::SetValueText(*label, QString::fromStdString(text), QString::fromStdString(spoken));
+}
+
+void SetText(QLabel* label, const std::optional<std::string>& text,
+             const std::optional<std::string>& spoken) {
+    if (text && spoken)
+        SetText(label, *text, *spoken);
+}
+
 void SetVisible(const QList<QWidget*>& widgets, bool visible) {
     for (QWidget* widget : widgets)
         widget->setVisible(visible);

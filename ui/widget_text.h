@@ -17,6 +17,10 @@ namespace farstride::ui {
 void SetText(QLabel* label, const std::string& text);
 // Writes the text where there is one; otherwise the label keeps what it shows.
 void SetText(QLabel* label, const std::optional<std::string>& text);
+// The same, with the words a screen reader is to say for the text.
+void SetText(QLabel* label, const std::string& text, const std::string& spoken);
+void SetText(QLabel* label, const std::optional<std::string>& text,
+             const std::optional<std::string>& spoken);
 
 void SetVisible(const QList<QWidget*>& widgets, bool visible);
 

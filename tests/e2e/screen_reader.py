@@ -126,9 +126,12 @@ def check_main_window():
 
     label = named(main, "Time to travel one light year: 10,792,528 years", "label")
     check(text_of(label) == "10,792,528 years", "a value label gives its figure as its text")
+    # A time is named in words, each unit spelt out; its text is what the label shows.
+    journey = named(main, "Time to reach the destination: 5 months, 7 days and 19 hours", "label")
+    check(text_of(journey) == "5 :   7 : 19  M:D:H", "a time label is named in words")
     cars = named(main, "Way of travelling with current technology", "combo box")
     check(text_of(cars) == "By car at 100 kph / 60 mph. Time to travel one light year: "
-          "10,792,528 years. Time to reach the destination: 5 :   7 : 19  M:D:H",
+          "10,792,528 years. Time to reach the destination: 5 months, 7 days and 19 hours",
           f"a list reads its entry and the figures it gives: {text_of(cars)!r}")
     return main
 

@@ -148,11 +148,14 @@ void MainWindow(const NamedFormat& named) {
                             const TransportView& shown = view.Transport;
                             if (shown.Times)
                                 line << shown.Times->Time << shown.Times->TimeDilated
+                                     << shown.Times->SpokenTime << shown.Times->SpokenTimeDilated
                                      << shown.Times->Generations << shown.Times->GenerationsDilated
                                      << shown.Times->PassengerShown;
                             const JourneyView& journey = view.Journey;
                             if (journey.Times)
                                 line << journey.Times->Time << journey.Times->TimeDilated
+                                     << journey.Times->SpokenTime
+                                     << journey.Times->SpokenTimeDilated
                                      << journey.Times->Generations
                                      << journey.Times->GenerationsDilated
                                      << journey.Times->PassengerShown;
@@ -194,9 +197,10 @@ void DoItYourself(const NamedFormat& named, int count) {
         line << view.ResultsStale << view.Refusal;
         if (view.Journey) {
             line << view.Journey->Sentence << view.Journey->JourneyTime
-                 << view.Journey->JourneyGenerations << view.Journey->WormholeLength;
+                 << view.Journey->SpokenJourneyTime << view.Journey->JourneyGenerations
+                 << view.Journey->WormholeLength;
             if (view.Journey->Fast)
-                line << view.Journey->Fast->PassengerTime
+                line << view.Journey->Fast->PassengerTime << view.Journey->Fast->SpokenPassengerTime
                      << view.Journey->Fast->PassengerGenerations << view.Journey->Fast->Speed;
         }
     }
@@ -226,9 +230,9 @@ void Acceleration(const NamedFormat& named, int count) {
         line << "acceleration" << state.Acceleration << state.Destination << state.Distance
              << static_cast<int>(state.DistanceUnit) << static_cast<int>(state.Plan)
              << state.RoundTrip << state.ShipYears << view.OtherDistance << view.InputProblem
-             << view.EarthTime << view.ShipTime << view.PeakSpeed << view.PeakFactor
-             << view.EarthGenerations << view.ShipGenerations << view.Fuel
-             << view.NeededAcceleration;
+             << view.EarthTime << view.ShipTime << view.SpokenEarthTime << view.SpokenShipTime
+             << view.PeakSpeed << view.PeakFactor << view.EarthGenerations << view.ShipGenerations
+             << view.Fuel << view.NeededAcceleration;
     }
 }
 

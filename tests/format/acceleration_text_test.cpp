@@ -44,6 +44,25 @@ TEST(FormatJourneyTime, EachTimeOnItsOwnTerms) {
     EXPECT_EQ(FormatJourneyTime(std::numeric_limits<Extended>::quiet_NaN(), EnUs), "NaN");
 }
 
+// Each form of a journey time as spoken: durations with their units named, the rest in words.
+TEST(SpellJourneyTime, SaysEachFormInWords) {
+    const Extended second = 1 / (8766.0_x * 3600);
+    const Case cases[] = {
+        {"duration", 0.3744_x, "4 months, 15 days and 0 hours"},
+        {"ten_years", 10, "10 years"},
+        {"years_to_a_decimal", 28.6034_x, "28.6 years"},
+        {"a_second", second, "0 hours, 0 minutes and 1 second"},
+        {"under_a_second", second / 2, "less than a second"},
+        {"infinite", std::numeric_limits<Extended>::infinity(), "infinitely many years"},
+        {"not_a_number", std::numeric_limits<Extended>::quiet_NaN(), "not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpellJourneyTime(c.value, EnUs), c.text);
+    }
+    EXPECT_EQ(SpellJourneyTime(2500002.3_x, DeDe), "2.500.002,3 years");
+}
+
 TEST(FormatPercentOfLight, KeepsWhatIsLeftToLightInSight) {
     const Case cases[] = {
         {"four_parts_in_ten_trillion", 4e-12_x, "99.9999999996%"},

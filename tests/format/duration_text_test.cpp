@@ -63,6 +63,71 @@ TEST(FormatDuration, GroupsTheFirstNumberRegionally) {
     EXPECT_EQ(FormatDuration(1234567.25, test::FrFr), "1\u202F234\u202F567 :   3 :   0  Y:M:D");
 }
 
+// Every form FormatDuration writes, said with its units named: the zero units kept, 1 singular,
+// the first count grouped and with its decimal symbol as shown.
+TEST(SpellDuration, NamesEveryUnitOfEveryForm) {
+    const struct {
+        const char* name;
+        double years;
+        const UserNumberFormat& format;
+        const char* shown;
+        const char* spoken;
+    } cases[] = {
+        {"years_months_days", 1.5, test::EnUs, "1 :   6 :   0  Y:M:D",
+         "1 year, 6 months and 0 days"},
+        {"months_days_hours", 0.4395, test::EnUs, "5 :   8 :   8  M:D:H",
+         "5 months, 8 days and 8 hours"},
+        {"days_hours_minutes", 0.014249228260000001, test::EnUs, "5 :   5 :   9  D:H:M",
+         "5 days, 5 hours and 9 minutes"},
+        {"hours_minutes_seconds", 577.0 / 527040.0, test::EnUs, "9 : 36 : 59  H:M:S",
+         "9 hours, 36 minutes and 59 seconds"},
+        {"each_unit_one", 1.0 + 1.0 / 12 + 1.0 / 366 + 1e-9, test::EnUs, "1 :   1 :   1  Y:M:D",
+         "1 year, 1 month and 1 day"},
+        {"one_hour_one_minute_one_second", (3661.0 + 0.5) / 31622400.0, test::EnUs,
+         "1 :   1 :   1  H:M:S", "1 hour, 1 minute and 1 second"},
+        {"zero_units_kept", 1221.5 / 31622400.0, test::EnUs, "0 : 20 : 21  H:M:S",
+         "0 hours, 20 minutes and 21 seconds"},
+        {"zero_shows_a_second", 0.0, test::EnUs, "0 :   0 :   1  H:M:S",
+         "0 hours, 0 minutes and 1 second"},
+        {"grouped_comma_format", 1234567.25, test::DeDe, "1.234.567 :   3 :   0  Y:M:D",
+         "1.234.567 years, 3 months and 0 days"},
+        {"exponent_comma_format", 9223372036854774784.0, test::DeDe,
+         "9,22337203685477E18 :   0 :   0  Y:M:D",
+         "9,22337203685477 times 10 to the power of 18 years, 0 months and 0 days"},
+        {"negative", -1.5, test::EnUs, "-1 :   6 :   0  Y:M:D",
+         "minus 1 year, 6 months and 0 days"},
+        {"beyond_a_duration", 1e19, test::EnUs, "1E19 years",
+         "1 times 10 to the power of 19 years"},
+        {"negative_beyond_a_duration", -1e19, test::EnUs, "-1E19 years",
+         "minus 1 times 10 to the power of 19 years"},
+        {"infinite", INFINITY, test::EnUs, "\u221E years", "infinitely many years"},
+        {"not_a_number", NAN, test::EnUs, "NaN", "not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatDuration(c.years, c.format), c.shown);
+        EXPECT_EQ(SpellDuration(c.years, c.format), c.spoken);
+    }
+}
+
+// The whole-year forms, said with "year" for one; the spoken pair takes the form the shown one
+// takes.
+TEST(SpellDuration, SaysWholeYearsAndPairsInTheirShownForm) {
+    EXPECT_EQ(SpellWholeYears(1.0_x, test::EnUs), "1 year");
+    EXPECT_EQ(SpellWholeYears(0.5_x, test::EnUs), "1 year");
+    EXPECT_EQ(SpellWholeYears(1234567.0_x, test::FrFr), "1\u202F234\u202F567 years");
+    EXPECT_EQ(SpellYears("28,6"), "28,6 years");
+    const auto durations = SpellTimePair(11.5, 10.0, 1.5, test::EnUs);
+    EXPECT_EQ(durations.Ordinary, "11 years, 6 months and 0 days");
+    EXPECT_EQ(durations.Passenger, "10 years, 0 months and 0 days");
+    const auto wholeYears = SpellTimePair(12.5, 1.0, 10.0, test::EnUs);
+    EXPECT_EQ(wholeYears.Ordinary, "13 years");
+    EXPECT_EQ(wholeYears.Passenger, "1 year");
+    EXPECT_EQ(SpellTimeUpToTenYears(10.0, test::EnUs), "10 years, 0 months and 0 days");
+    EXPECT_EQ(SpellTimeUpToTenYears(10.5, test::EnUs), "10 years");
+    EXPECT_EQ(SpellTimeBelowTenYears(10.0, test::EnUs), "10 years");
+}
+
 TEST(FormatTimePair, ChoosesOneFormForBothByTheirDifference) {
     const struct {
         const char* name;

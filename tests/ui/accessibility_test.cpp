@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -80,6 +81,23 @@ QString Value(QWidget* widget) {
 QString ReadText(QWidget* widget) {
     const QAccessibleTextInterface* text = Accessible(widget)->textInterface();
     return text ? text->text(0, text->characterCount()) : u"(no text)"_s;
+}
+
+// The labels that show a time, whose names say it in words.
+bool IsTime(const QLabel* label) {
+    static const QStringList times{
+        u"lblTime"_s,        u"lblTimeDilated"_s,   u"lblTravelTime"_s, u"lblTravelTimeDilated"_s,
+        u"lblJourneyTime"_s, u"lblPassengerTime"_s, u"lblEarthTime"_s,  u"lblShipTime"_s};
+    return times.contains(label->objectName());
+}
+
+// A time label's name says the time in words after its meaning; its value and text stay what it
+// shows.
+void ExpectSpelt(QLabel* label, const QString& shown, const QString& words) {
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(Value(label), shown);
+    QCOMPARE(ReadText(label), shown);
+    QCOMPARE(Name(label), label->accessibleName() + u": "_s + words);
 }
 
 QStringList Actions(QWidget* widget) {
@@ -276,11 +294,15 @@ private slots:
         QFETCH(QAccessible::Role, role);
         ui::CreateWindowSet();
         QWidget* widget = Control(Window(window), control);
-        // A figure is read as its meaning and then the figure itself.
-        if (const auto* figure = qobject_cast<QLabel*>(widget))
-            QCOMPARE(Name(widget), name + u": "_s + figure->text());
-        else
+        // A figure is read as its meaning and then the figure itself, a time in words, which
+        // shownTimesAreSpeltOut reads; a label that shows nothing yet by its meaning alone.
+        const auto* figure = qobject_cast<QLabel*>(widget);
+        if (!figure || figure->text().isEmpty())
             QCOMPARE(Name(widget), name);
+        else if (IsTime(figure))
+            QVERIFY2(Name(widget).startsWith(name + u": "_s), qPrintable(Name(widget)));
+        else
+            QCOMPARE(Name(widget), name + u": "_s + figure->text());
         QCOMPARE(Accessible(widget)->role(), role);
     }
 
@@ -318,6 +340,23 @@ private slots:
                     qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control);
                 if (needsName)
                     QVERIFY2(!Name(control).isEmpty(), qPrintable(name));
+            }
+        }
+    }
+
+    // No label, shown or hidden, is announced by a control's name or a placeholder standing in for
+    // its text, in any window as built.
+    void noLabelIsNamedLikeAControl() {
+        ui::CreateWindowSet();
+        static const QRegularExpression controlName(u"(^|\\W)(lbl|st|ed|cb|rg|pnl|img)[A-Z]"_s);
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, FormAcceleration}) {
+            for (QLabel* label : test::WithControls(window)->findChildren<QLabel*>()) {
+                const QString name = Name(label);
+                const QString where = label->objectName() + u": "_s + name;
+                QVERIFY2(!controlName.match(name).hasMatch(), qPrintable(where));
+                QVERIFY2(label->objectName().isEmpty() || !name.contains(label->objectName()),
+                         qPrintable(where));
             }
         }
     }
@@ -401,6 +440,36 @@ private slots:
         QCOMPARE(Name(Main("cbSolar")), u"Destination in the Solar System"_s);
     }
 
+    // Every window's times are named in words, each unit spelt out, where a screen reader would
+    // read "M" in "M:D:H" and "H:M:S" as it liked.
+    void shownTimesAreSpeltOut() {
+        Start();
+        test::ClickItem(Form1, "rgCurrent", 1);
+        ExpectSpelt(Main<QLabel>("lblTime"), u"100 :   0 :   0  Y:M:D"_s,
+                    u"100 years, 0 months and 0 days"_s);
+        ExpectSpelt(Main<QLabel>("lblTimeDilated"), u"99 : 11 : 28  Y:M:D"_s,
+                    u"99 years, 11 months and 28 days"_s);
+        ExpectSpelt(Main<QLabel>("lblTravelTime"), u"0 :   2 :   8  H:M:S"_s,
+                    u"0 hours, 2 minutes and 8 seconds"_s);
+
+        const test::MessageAnswerer noMessages;
+        test::ModalAnswerer modal([](platform::Form* form) {
+            if (form == Form4) {
+                test::TypeOver(Control<QLineEdit>(Form4, u"Edit1"_s), u"100"_s);
+                test::TypeOver(Control<QLineEdit>(Form4, u"Edit5"_s), u"384000"_s);
+                QTest::mouseClick(Control<QPushButton>(Form4, u"btnCalculate"_s), Qt::LeftButton);
+                ExpectSpelt(Control<QLabel>(Form4, u"lblJourneyTime"_s), u"5 :   7 : 19  M:D:H"_s,
+                            u"5 months, 7 days and 19 hours"_s);
+            } else {
+                ExpectSpelt(Control<QLabel>(FormAcceleration, u"lblShipTime"_s),
+                            u"3 : 29 :   0  H:M:S"_s, u"3 hours, 29 minutes and 0 seconds"_s);
+            }
+        });
+        QTest::mouseClick(Main<QPushButton>("btnDIY"), Qt::LeftButton);
+        QTest::mouseClick(Main<QPushButton>("btnAcceleration"), Qt::LeftButton);
+        QCOMPARE(modal.Shown().size(), 2);
+    }
+
     // Tab follows the designed order; arrow keys pick a class and list entries; the figures
     // that a screen reader reads follow.
     void keyboardAloneDrivesTheMainWindow() {
@@ -427,7 +496,7 @@ private slots:
         const QString onePercentTime = Value(Main("lblTime"));
         QVERIFY(onePercentTime != carTime);
         // The list shown reads out the figures of the class just chosen.
-        QVERIFY2(ReadText(Main("cbTheoretical")).contains(onePercentTime),
+        QVERIFY2(ReadText(Main("cbTheoretical")).contains(Name(Main("lblTime"))),
                  qPrintable(ReadText(Main("cbTheoretical"))));
 
         Press(Qt::Key_Tab);
@@ -438,11 +507,13 @@ private slots:
                  Main<platform::FixedList>("cbTheoretical")->itemText(1));
         QVERIFY(Value(Main("lblTime")) != onePercentTime);
         // A list is read out with the figures its entry gives, the passenger times included.
-        QCOMPARE(ReadText(Main("cbTheoretical")),
-                 u"By spaceship at 10% of the speed of light. Time to travel one light year: 10 :"
-                 u"   0 :   0  Y:M:D. Passenger time to travel one light year: 9 : 11 : 12  Y:M:D. "
-                 u"Time to reach the destination: 0 :   0 : 12  H:M:S. Passenger time to reach the "
-                 u"destination: 0 :   0 : 12  H:M:S"_s);
+        QCOMPARE(
+            ReadText(Main("cbTheoretical")),
+            u"By spaceship at 10% of the speed of light. Time to travel one light year: 10 "
+            u"years, 0 months and 0 days. Passenger time to travel one light year: 9 years, 11 "
+            u"months and 12 days. Time to reach the destination: 0 hours, 0 minutes and 12 "
+            u"seconds. Passenger time to reach the destination: 0 hours, 0 minutes and 12 "
+            u"seconds"_s);
 
         // The hidden lists are skipped.
         Press(Qt::Key_Tab);

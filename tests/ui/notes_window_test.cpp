@@ -10,6 +10,7 @@
 #include "ui/auxiliary/notes_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTabBar>
@@ -141,6 +142,32 @@ private slots:
             ClickTab(tab);
             QCOMPARE(Tabs()->currentIndex(), tab);
             QCOMPARE(VisiblePanels(), QStringList{panel});
+        });
+    }
+
+    // The formula is a picture: Tab reaches it between the texts around it, and a screen reader
+    // reads it out in words.
+    void formulaIsReachedByTabAndReadInWords() {
+        OpenNotes([] {
+            ClickTab(1);
+            Memo(QStringLiteral("Memo1"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* formula = test::Control<platform::StretchedPicture>(Form3, "Image1");
+            QCOMPARE(QApplication::focusWidget(), formula);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(formula);
+            QVERIFY(accessible->state().focused);
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     QStringLiteral("Picture: the formula t1 = t times the square root of 1 minus "
+                                    "v squared over c squared"));
+            const QString description = accessible->text(QAccessible::Description);
+            for (const char* words :
+                 {"t1 experienced by the traveller",
+                  "t experienced by the "
+                  "person at rest",
+                  "square root of one minus", "speed v squared", "speed of light c squared"})
+                QVERIFY2(description.contains(QLatin1StringView(words)), words);
+            QTest::keyClick(formula, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Memo(QStringLiteral("Memo2")));
         });
     }
 

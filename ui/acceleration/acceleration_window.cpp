@@ -121,8 +121,8 @@ void AccelerationWindow::ShowView(const present::AccelerationView& view) {
     }
     ui->lblRoundTripNote->setVisible(!view.RoundTripOffered);
     SetText(ui->lblInputProblem, view.InputProblem);
-    SetText(ui->lblEarthTime, view.EarthTime);
-    SetText(ui->lblShipTime, view.ShipTime);
+    SetText(ui->lblEarthTime, view.EarthTime, view.SpokenEarthTime);
+    SetText(ui->lblShipTime, view.ShipTime, view.SpokenShipTime);
     SetText(ui->lblPeakSpeed, view.PeakSpeed);
     SetText(ui->lblPeakFactor, view.PeakFactor);
     SetText(ui->lblEarthGenerations, view.EarthGenerations);

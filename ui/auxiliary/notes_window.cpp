@@ -62,9 +62,10 @@ void NotesWindow::BuildControls() {
     }
 
     // From the tab strip Tab goes through the texts in reading order, whatever order the panels
-    // were defined in.
-    platform::SetTabOrder({ui->TabControl1, ui->Memo6, ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4,
-                           ui->Memo5, ui->Memo7});
+    // were defined in; the formula between the texts above and below it, so that a screen reader
+    // reaches it and reads it out.
+    platform::SetTabOrder({ui->TabControl1, ui->Memo6, ui->Memo1, ui->Image1, ui->Memo2, ui->Memo3,
+                           ui->Memo4, ui->Memo5, ui->Memo7});
 
     // Tab strip: turns the pages below it.
     connect(ui->TabControl1, &QTabBar::currentChanged, this, &NotesWindow::TabControl1Change);

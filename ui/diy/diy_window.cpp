@@ -149,11 +149,12 @@ void DiyWindow::ShowView() {
 void DiyWindow::ShowJourney(const present::DiyWindowView& view) {
     if (view.Journey) {
         SetText(ui->lblResultTime, view.Journey->Sentence);
-        SetText(ui->lblJourneyTime, view.Journey->JourneyTime);
+        SetText(ui->lblJourneyTime, view.Journey->JourneyTime, view.Journey->SpokenJourneyTime);
         SetText(ui->lblJourneyGens, view.Journey->JourneyGenerations);
         // The passengers' time and the speed belong to the fast kinds only.
         if (view.Journey->Fast) {
-            SetText(ui->lblPassengerTime, view.Journey->Fast->PassengerTime);
+            SetText(ui->lblPassengerTime, view.Journey->Fast->PassengerTime,
+                    view.Journey->Fast->SpokenPassengerTime);
             SetText(ui->lblPassengerGens, view.Journey->Fast->PassengerGenerations);
             SetText(ui->lblSpeed, view.Journey->Fast->Speed);
         }

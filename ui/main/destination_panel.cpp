@@ -34,8 +34,8 @@ void MainWindow::ShowJourney(const present::JourneyView& view) {
     if (!view.Times)
         return;
     const present::JourneyTexts& times = *view.Times;
-    SetText(ui->lblTravelTime, times.Time);
-    SetText(ui->lblTravelTimeDilated, times.TimeDilated);
+    SetText(ui->lblTravelTime, times.Time, times.SpokenTime);
+    SetText(ui->lblTravelTimeDilated, times.TimeDilated, times.SpokenTimeDilated);
     SetText(ui->lblFarGenerations, times.Generations);
     SetText(ui->lblFarGenerationsDilated, times.GenerationsDilated);
     SetVisible(PassengerJourney(), times.PassengerShown);

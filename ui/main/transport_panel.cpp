@@ -39,8 +39,8 @@ void MainWindow::ShowTransport(const present::TransportView& view) {
     if (!view.Times)
         return;
     const present::PerLightYearTexts& times = *view.Times;
-    SetText(ui->lblTime, times.Time);
-    SetText(ui->lblTimeDilated, times.TimeDilated);
+    SetText(ui->lblTime, times.Time, times.SpokenTime);
+    SetText(ui->lblTimeDilated, times.TimeDilated, times.SpokenTimeDilated);
     SetText(ui->lblGenerations, times.Generations);
     SetText(ui->lblGenerationsDilated, times.GenerationsDilated);
     SetVisible(PassengerPerLightYear(), times.PassengerShown);
