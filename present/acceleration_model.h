@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/constant_acceleration.h"
-#include "core/diy_journey.h"
+#include "core/journey_catalogues.h"
 #include "format/number_format.h"
 
 #include <optional>
@@ -15,14 +15,20 @@
 namespace farstride::present {
 
 // The destination list's entries: the main window's ten destinations as it lists them (the
-// Solar System's, then outer space's), then «Other distance».
+// Solar System's, then outer space's), the farther ones, then «Other distance».
 std::vector<std::string_view> AccelerationDestinationTexts();
 
 // The entry that lets the user type a distance.
 int OtherDistanceEntry();
 
-// The typed fields, in the window's order.
-enum class AccelerationField { Acceleration, Distance, ShipYears };
+// The engine list's entries: the rockets, then «Other exhaust speed».
+std::vector<std::string_view> AccelerationEngineTexts();
+
+// The entry that lets the user type an exhaust speed.
+int OtherEngineEntry();
+
+// The typed fields.
+enum class AccelerationField { Acceleration, Distance, ShipYears, TopSpeed, ExhaustSpeed, Payload };
 
 // The most characters a field takes, its blanks dropped; a longer text, typed or pasted, is
 // refused as a whole.
@@ -34,9 +40,18 @@ struct AccelerationState {
     // An entry of AccelerationDestinationTexts().
     int Destination = 0;
     std::string Distance;
-    JourneyUnit DistanceUnit = JourneyUnit::LightYears;
+    SpaceUnit DistanceUnit = SpaceUnit::LightYears;
     FlightPlan Plan = FlightPlan::BrakeAtHalfway;
     bool RoundTrip = false;
+    // «Stop accelerating at» this percentage of light's speed, when checked.
+    bool StopsAtTopSpeed = false;
+    std::string TopSpeed = "50";
+    // An entry of AccelerationEngineTexts().
+    int Engine = 0;
+    // A percentage of light's speed, for «Other exhaust speed».
+    std::string ExhaustSpeed = "50";
+    // In tonnes.
+    std::string Payload = "1";
     // «Arrive within this many years of the crew's time»; empty asks nothing.
     std::string ShipYears;
     // The field whose last change was refused for its length: it kept its text, and the refusal
@@ -52,6 +67,10 @@ struct AccelerationView {
     // is offered under the halfway plan only, and the check shows whether it is flown.
     bool RoundTripOffered = true;
     bool RoundTrip = false;
+    // The top speed's field is in use while the check asks for one, the exhaust speed's while
+    // «Other exhaust speed» is chosen.
+    bool TopSpeedOn = false;
+    bool ExhaustSpeedOn = false;
     // Why a field holds no acceptable number; empty when all do.
     std::string InputProblem;
     std::string EarthTime;
@@ -64,7 +83,22 @@ struct AccelerationView {
     std::string EarthGenerations;
     std::string ShipGenerations;
     std::string Fuel;
+    // The rocket the fuel figures are for.
+    std::string FuelNote;
+    // The fuel to carry for the payload.
+    std::string FuelMass;
+    // Says that the top speed asked for is never reached, where it is not.
+    std::string TopSpeedNote;
+    // The same journey without relativity, and how much younger the crew are for it.
+    std::string NewtonTime;
+    std::string SpokenNewtonTime;
+    std::string AgeDifference;
     std::string NeededAcceleration;
+    // The needed acceleration as the acceleration field takes it, where it lies within the
+    // window's limits; empty otherwise.
+    std::string UsableAcceleration;
+    // How far the ship goes within the crew's time.
+    std::string ReachableDistance;
 };
 
 AccelerationView ShowAcceleration(const AccelerationState& state,

@@ -206,8 +206,9 @@ void DoItYourself(const NamedFormat& named, int count) {
     }
 }
 
-// Constant-acceleration journeys to every destination and typed distances, under every plan,
-// asked forwards and, now and then, backwards from the crew's time.
+// Constant-acceleration journeys to every destination and typed distances, under every plan, now
+// and then with a top speed, with every engine and a payload, asked forwards and, now and then,
+// backwards from the crew's time.
 void Acceleration(const NamedFormat& named, int count) {
     using namespace present;
     Sequence sequence(20261217);
@@ -219,20 +220,32 @@ void Acceleration(const NamedFormat& named, int count) {
         if (sequence.OneIn(2)) {
             state.Destination = OtherDistanceEntry();
             state.Distance = InFormat(TypedNumber(sequence, 3), named.Format);
-            state.DistanceUnit = static_cast<JourneyUnit>(sequence.Below(3));
+            state.DistanceUnit = static_cast<SpaceUnit>(sequence.Below(5));
         }
         state.Plan = static_cast<FlightPlan>(sequence.Below(2));
         state.RoundTrip = sequence.OneIn(3);
+        state.StopsAtTopSpeed = sequence.OneIn(3);
+        if (state.StopsAtTopSpeed)
+            state.TopSpeed = InFormat(TypedNumber(sequence, 1), named.Format);
+        state.Engine = sequence.Below(OtherEngineEntry() + 1);
+        if (state.Engine == OtherEngineEntry())
+            state.ExhaustSpeed = InFormat(TypedNumber(sequence, 1), named.Format);
+        if (sequence.OneIn(2))
+            state.Payload = InFormat(TypedNumber(sequence, 2), named.Format);
         if (sequence.OneIn(4))
             state.ShipYears = InFormat(TypedNumber(sequence, 1), named.Format);
         const AccelerationView view = ShowAcceleration(state, named.Format);
         Writer line(named.Name);
         line << "acceleration" << state.Acceleration << state.Destination << state.Distance
              << static_cast<int>(state.DistanceUnit) << static_cast<int>(state.Plan)
-             << state.RoundTrip << state.ShipYears << view.OtherDistance << view.InputProblem
-             << view.EarthTime << view.ShipTime << view.SpokenEarthTime << view.SpokenShipTime
-             << view.PeakSpeed << view.PeakFactor << view.EarthGenerations << view.ShipGenerations
-             << view.Fuel << view.NeededAcceleration;
+             << state.RoundTrip << state.StopsAtTopSpeed << state.TopSpeed << state.Engine
+             << state.ExhaustSpeed << state.Payload << state.ShipYears << view.OtherDistance
+             << view.TopSpeedOn << view.ExhaustSpeedOn << view.InputProblem << view.EarthTime
+             << view.ShipTime << view.SpokenEarthTime << view.SpokenShipTime << view.PeakSpeed
+             << view.PeakFactor << view.EarthGenerations << view.ShipGenerations << view.Fuel
+             << view.FuelNote << view.FuelMass << view.TopSpeedNote << view.NewtonTime
+             << view.SpokenNewtonTime << view.AgeDifference << view.NeededAcceleration
+             << view.UsableAcceleration << view.ReachableDistance;
     }
 }
 

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     present::AccelerationState state;
     const int destinations = static_cast<int>(present::AccelerationDestinationTexts().size());
     state.Destination = data[0] % destinations;
-    state.DistanceUnit = static_cast<JourneyUnit>(data[1] % 3);
+    state.DistanceUnit = static_cast<SpaceUnit>(data[1] % 5);
     state.Plan = static_cast<FlightPlan>(data[1] / 3 % 2);
     state.RoundTrip = data[1] / 6 % 2 != 0;
     const UserNumberFormat& format = Formats[data[1] / 12 % 2];
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              &view.EarthGenerations, &view.ShipGenerations, &view.Fuel, &view.NeededAcceleration})
         Expect(Writable(*text), "a text reads as not a number or infinite");
     if (view.InputProblem.empty() && view.OtherDistance &&
-        state.DistanceUnit == JourneyUnit::LightYears)
+        state.DistanceUnit == SpaceUnit::LightYears)
         CheckPhysics(state, view.RoundTrip, format);
     return 0;
 }

@@ -24,16 +24,21 @@ constexpr int AlphaCentauri = 3;
 constexpr int MilkyWayCentre = 6;
 constexpr int Andromeda = 8;
 constexpr int Whirlpool = 9;
-constexpr int Other = 10;
+constexpr int Proxima = 10;
+constexpr int LargeMagellanicCloud = 20;
+constexpr int Other = 21;
 
-TEST(AccelerationModel, ListsTheMainWindowsDestinationsThenOtherDistance) {
+TEST(AccelerationModel, ListsTheMainWindowsDestinationsThenFartherOnesThenOtherDistance) {
     const auto texts = AccelerationDestinationTexts();
-    ASSERT_EQ(texts.size(), 11u);
+    ASSERT_EQ(texts.size(), 22u);
     EXPECT_EQ(texts[Moon], "Moon (384,000 km)");
     EXPECT_EQ(texts[2], DestinationListTexts(DestinationKind::SolarSystem)[2]);
     EXPECT_EQ(texts[AlphaCentauri], "Alpha Centauri (4 ly)");
     EXPECT_EQ(texts[Andromeda], "Andromeda Galaxy (2,500,000 ly)");
     EXPECT_EQ(texts[Whirlpool], DestinationListTexts(DestinationKind::OuterSpace)[6]);
+    EXPECT_EQ(texts[Proxima], "Proxima Centauri (4.25 ly)");
+    EXPECT_EQ(texts[Proxima + 1], "Barnard's Star (5.96 ly)");
+    EXPECT_EQ(texts[LargeMagellanicCloud], "The Large Magellanic Cloud (162,000 ly)");
     EXPECT_EQ(texts[Other], "Other distance");
     EXPECT_EQ(OtherDistanceEntry(), Other);
 }
@@ -60,7 +65,7 @@ AccelerationState At(int destination, FlightPlan plan = FlightPlan::BrakeAtHalfw
     return state;
 }
 
-AccelerationState Typed(const char* acceleration, const char* distance, JourneyUnit unit,
+AccelerationState Typed(const char* acceleration, const char* distance, SpaceUnit unit,
                         FlightPlan plan = FlightPlan::BrakeAtHalfway) {
     AccelerationState state = At(Other, plan);
     state.Acceleration = acceleration;
@@ -90,14 +95,14 @@ TEST(AccelerationModel, WritesTheJourneyAsTheMainWindowWritesItsTimes) {
          "99.9999999999925%", "2.58 million", "100,000", "Just this one", "5.16 million tonnes"},
         {"andromeda_in_german", At(Andromeda), &DeDe, "2.500.001,9 years", "28,6 years",
          "99,99999999997%", "1,29 million", "100.000", "Just this one", "6,66 trillion tonnes"},
-        {"farthest_at_most", Typed("1000000", "100000000000", JourneyUnit::LightYears, FlyPast),
+        {"farthest_at_most", Typed("1000000", "100000000000", SpaceUnit::LightYears, FlyPast),
          &EnUs, "100,000,000,000 years", "0 : 20 : 21  H:M:S",
          "99.9999999999999999999999999999999953%", "103 quadrillion", "4,000,000,000",
          "Just this one", "206 quadrillion tonnes"},
-        {"one_km_at_1g", Typed("1", "1", JourneyUnit::Kilometers), &EnUs, "0 :   0 : 20  H:M:S",
+        {"one_km_at_1g", Typed("1", "1", SpaceUnit::Kilometers), &EnUs, "0 :   0 : 20  H:M:S",
          "0 :   0 : 20  H:M:S", "0.000033%", "1.000000000000055", "Just this one", "Just this one",
          "1.00000066 tonnes"},
-        {"miles_in_french", Typed("0,5", "1000000000", JourneyUnit::Miles), &FrFr,
+        {"miles_in_french", Typed("0,5", "1000000000", SpaceUnit::Miles), &FrFr,
          "13 :   6 : 56  D:H:M", "13 :   6 : 55  D:H:M", "0,94%", "1,000044", "Just this one",
          "Just this one", "1,02 tonnes"},
     };
@@ -118,7 +123,7 @@ TEST(AccelerationModel, WritesTheJourneyAsTheMainWindowWritesItsTimes) {
 TEST(AccelerationModel, OnlyOtherDistanceTakesTheTypedDistance) {
     AccelerationState state = At(Andromeda);
     state.Distance = "not a number";
-    state.DistanceUnit = JourneyUnit::Kilometers;
+    state.DistanceUnit = SpaceUnit::Kilometers;
     AccelerationView view = ShowAcceleration(state, EnUs);
     EXPECT_FALSE(view.OtherDistance);
     EXPECT_EQ(view.InputProblem, "");
@@ -147,7 +152,7 @@ AccelerationState WithAcceleration(const char* typed) {
     return state;
 }
 
-AccelerationState WithDistance(const char* typed, JourneyUnit unit) {
+AccelerationState WithDistance(const char* typed, SpaceUnit unit) {
     AccelerationState state = Typed("1", typed, unit);
     state.ShipYears = "3";
     return state;
@@ -160,9 +165,9 @@ AccelerationState WithShipYears(const char* typed) {
 }
 
 TEST(AccelerationModel, RefusalsSayWhichLimitWasBrokenAndClearWhatDependsOnTheField) {
-    constexpr auto Km = JourneyUnit::Kilometers;
-    constexpr auto Miles = JourneyUnit::Miles;
-    constexpr auto Ly = JourneyUnit::LightYears;
+    constexpr auto Km = SpaceUnit::Kilometers;
+    constexpr auto Miles = SpaceUnit::Miles;
+    constexpr auto Ly = SpaceUnit::LightYears;
     const RefusalCase cases[] = {
         {"acceleration_empty", WithAcceleration(""), &EnUs, "Type the acceleration.", false, true},
         {"acceleration_blank", WithAcceleration("  "), &EnUs, "Type the acceleration.", false,
@@ -285,7 +290,7 @@ TEST(AccelerationModel, TellsATextRefusedForItsLengthUntilTheNextChange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The field kept its last text, whatever problem that has: the refusal speaks first.
-        AccelerationState state = Typed("0", "1", JourneyUnit::LightYears);
+        AccelerationState state = Typed("0", "1", SpaceUnit::LightYears);
         state.TooLong = c.field;
         EXPECT_EQ(ShowAcceleration(state, EnUs).InputProblem, c.problem);
     }
@@ -334,6 +339,187 @@ TEST(AccelerationModel, SolvesForTheAccelerationThatKeepsToTheCrewsTime) {
         EXPECT_EQ(view.InputProblem, "");
         EXPECT_EQ(view.NeededAcceleration, c.needed);
     }
+}
+
+TEST(AccelerationModel, ListsTheEnginesThenOtherExhaustSpeed) {
+    const auto texts = AccelerationEngineTexts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "Perfect photon rocket");
+    EXPECT_EQ(texts[1], "Antimatter (pion) rocket");
+    EXPECT_EQ(texts[2], "Fusion rocket");
+    EXPECT_EQ(texts[3], "Other exhaust speed");
+    EXPECT_EQ(OtherEngineEntry(), 3);
+}
+
+struct TopSpeedCase {
+    const char* name;
+    bool asked;
+    const char* typed;
+    const char* problem;
+    const char* shipTime;
+    const char* note;
+};
+
+// To Proxima Centauri at 1 g, braking at halfway: about three and a half years for the crew; at
+// a top speed of a tenth of light's, some 42 years of coasting; a top speed the ship never
+// reaches changes nothing but is told. A refused top speed leaves no journey.
+TEST(AccelerationModel, ATopSpeedIsCoastedAtOrToldToBeNeverReached) {
+    const char* const noteOfTooShort =
+        "The ship never reaches that speed: the journey is too short.";
+    const TopSpeedCase cases[] = {
+        {"none", false, "50", "", "3 :   6 : 15  Y:M:D", ""},
+        {"unchecked_ignores_its_field", false, "abc", "", "3 :   6 : 15  Y:M:D", ""},
+        {"a_tenth_of_light", true, "10", "", "42.3 years", ""},
+        {"never_reached", true, "99.9", "", "3 :   6 : 15  Y:M:D", noteOfTooShort},
+        {"zero", true, "0", "The top speed must be greater than 0% of light's speed.", "", ""},
+        {"light", true, "100", "The top speed must be below 100% of light's speed.", "", ""},
+        {"beyond_light", true, "150", "The top speed must be below 100% of light's speed.", "", ""},
+        {"letters", true, "fast", "The top speed is not a number.", "", ""},
+    };
+    for (const TopSpeedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccelerationState state = At(Proxima);
+        state.StopsAtTopSpeed = c.asked;
+        state.TopSpeed = c.typed;
+        const AccelerationView view = ShowAcceleration(state, EnUs);
+        EXPECT_EQ(view.TopSpeedOn, c.asked);
+        EXPECT_EQ(view.InputProblem, c.problem);
+        EXPECT_EQ(view.ShipTime, c.shipTime);
+        EXPECT_EQ(view.TopSpeedNote, c.note);
+    }
+}
+
+struct EngineCase {
+    const char* name;
+    int engine;
+    const char* exhaustSpeed;
+    const char* payload;
+    const UserNumberFormat* format;
+    const char* problem;
+    const char* fuel;
+    const char* note;
+    const char* fuelMass;
+};
+
+// The fuel to Proxima Centauri at 1 g: the mass ratio of the engine's exhaust speed, and the
+// fuel that ratio less one gives for the payload.
+TEST(AccelerationModel, TheFuelFollowsTheEngineAndThePayload) {
+    const EngineCase cases[] = {
+        {"photon_rocket", 0, "50", "1", &EnUs, "", "38.7 tonnes",
+         "with a perfect photon rocket, which turns all of its fuel into light: no rocket could "
+         "need less.",
+         "37.7 tonnes"},
+        {"pion_rocket", 1, "50", "1", &EnUs, "", "58,100 tonnes",
+         "with an antimatter rocket, its exhaust of charged pions at a third of light's speed.",
+         "58,100 tonnes"},
+        {"fusion_rocket_for_a_thousand_tonnes", 2, "50", "1000", &EnUs, "",
+         "7.1 \u00D7 10\u00B9\u2079 tonnes",
+         "with a fusion rocket, its exhaust at 8% of light's speed.",
+         "7.1 \u00D7 10\u00B2\u00B2 tonnes"},
+        {"half_light_in_german", 3, "50", "0,5", &DeDe, "", "1.500 tonnes",
+         "with a rocket whose exhaust leaves at 50% of light's speed.", "749 tonnes"},
+        {"exhaust_too_slow", 3, "0.00001", "1", &EnUs,
+         "The exhaust speed must be at least 0.0001% of light's speed.", "", "", ""},
+        {"exhaust_beyond_light", 3, "101", "1", &EnUs,
+         "The exhaust speed must be at most 100% of light's speed.", "", "", ""},
+        {"no_payload", 0, "50", "0", &EnUs, "The payload must be greater than 0 tonnes.",
+         "38.7 tonnes",
+         "with a perfect photon rocket, which turns all of its fuel into light: no rocket could "
+         "need less.",
+         ""},
+    };
+    for (const EngineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccelerationState state = At(Proxima);
+        state.Engine = c.engine;
+        state.ExhaustSpeed = c.exhaustSpeed;
+        state.Payload = c.payload;
+        const AccelerationView view = ShowAcceleration(state, *c.format);
+        EXPECT_EQ(view.ExhaustSpeedOn, c.engine == OtherEngineEntry());
+        EXPECT_EQ(view.InputProblem, c.problem);
+        EXPECT_EQ(view.Fuel, c.fuel);
+        EXPECT_EQ(view.FuelNote, c.note);
+        EXPECT_EQ(view.FuelMass, c.fuelMass);
+    }
+}
+
+// Newton's ship takes Andromeda at 1 g in 3,112 years, at up to 1,606 times light's speed; below
+// light's speed nothing is said of it. The twins: a round trip brings the crew home younger, a
+// journey one way leaves Earth's clocks ahead.
+TEST(AccelerationModel, NewtonBesideEinsteinAndWhatTheTwinsSee) {
+    const AccelerationView andromeda = ShowAcceleration(At(Andromeda), EnUs);
+    EXPECT_EQ(andromeda.NewtonTime, "3,112.4 years, at up to 1,606 times light's speed");
+    EXPECT_EQ(andromeda.AgeDifference, "On arrival, Earth's clocks are 2,499,973.3 years ahead of "
+                                       "the crew's.");
+    AccelerationState moonAtAMillionth = At(Moon);
+    moonAtAMillionth.Acceleration = "0.000001";
+    EXPECT_EQ(ShowAcceleration(moonAtAMillionth, EnUs).NewtonTime, "4 : 23 :   3  M:D:H");
+    const AccelerationView home =
+        ShowAcceleration(At(AlphaCentauri, FlightPlan::BrakeAtHalfway, true), EnUs);
+    EXPECT_EQ(home.AgeDifference,
+              "The crew come home 4 years, 3 months and 20 days younger than those who stayed.");
+    const AccelerationView moon = ShowAcceleration(At(Moon), EnUs);
+    EXPECT_EQ(moon.NewtonTime, moon.EarthTime);
+    EXPECT_EQ(moon.AgeDifference, "On arrival, Earth's clocks are less than a second ahead of "
+                                  "the crew's.");
+}
+
+// The needed acceleration, typed back in with the digits it shows, keeps to the crew's time as
+// the window writes it; one outside the window's limits is not offered.
+TEST(AccelerationModel, TheNeededAccelerationIsOfferedForUseWithinTheLimits) {
+    AccelerationState state = At(Andromeda);
+    state.ShipYears = "20";
+    const AccelerationView asked = ShowAcceleration(state, DeDe);
+    EXPECT_EQ(asked.UsableAcceleration, "1,47");
+    state.Acceleration = asked.UsableAcceleration;
+    EXPECT_EQ(ShowAcceleration(state, DeDe).ShipTime, "20 years");
+
+    for (const char* beyond : {"100", "0.00000003"}) {
+        AccelerationState moon = At(Moon);
+        moon.ShipYears = beyond;
+        const AccelerationView view = ShowAcceleration(moon, EnUs);
+        EXPECT_NE(view.NeededAcceleration.find("limit"), std::string::npos) << beyond;
+        EXPECT_EQ(view.UsableAcceleration, "") << beyond;
+    }
+}
+
+struct ReachCase {
+    const char* name;
+    const char* acceleration;
+    const char* shipYears;
+    const char* reachable;
+};
+
+// How far the crew's years take the ship, in a unit that suits the distance; past what any
+// number here holds, it says so.
+TEST(AccelerationModel, TheReachableDistanceTakesAUnitThatSuitsIt) {
+    const ReachCase cases[] = {
+        {"kilometres", "1", "0.0001", "24,416 km"},
+        {"astronomical_units", "1", "0.01", "1.63 astronomical units"},
+        {"light_years", "1", "20", "29,469 light years"},
+        {"beyond_any_number", "1000000", "1000000",
+         "Farther than any distance this window can write"},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccelerationState state = At(Moon);
+        state.Acceleration = c.acceleration;
+        state.ShipYears = c.shipYears;
+        EXPECT_EQ(ShowAcceleration(state, EnUs).ReachableDistance, c.reachable);
+    }
+}
+
+// The IAU's units: a parsec is 648,000/π astronomical units, and an astronomical unit
+// 149,597,870.7 km; the same distance in any unit flies the same journey.
+TEST(AccelerationModel, AstronomicalUnitsAndParsecsAreTheIausOwn) {
+    const auto times = [](const char* distance, SpaceUnit unit) {
+        const AccelerationView view = ShowAcceleration(Typed("1", distance, unit), EnUs);
+        return view.EarthTime + " / " + view.ShipTime;
+    };
+    EXPECT_EQ(times("1", SpaceUnit::Parsecs), "4 :   9 : 27  Y:M:D / 3 :   2 :   6  Y:M:D");
+    EXPECT_EQ(times("206264.806247", SpaceUnit::AstronomicalUnits), times("1", SpaceUnit::Parsecs));
+    EXPECT_EQ(times("149597870.7", SpaceUnit::Kilometers),
+              times("1", SpaceUnit::AstronomicalUnits));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ constexpr int Moon = 0;
 constexpr int AlphaCentauri = 3;
 constexpr int Andromeda = 8;
 constexpr int Whirlpool = 9;
-constexpr int OtherDistance = 10;
+constexpr int OtherDistance = 21;
 
 template <typename Widget = QWidget>
 Widget* Control(const QString& name) {
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(FormAcceleration->geometry().topLeft(), Main->geometry().topLeft());
         QCOMPARE(Edit(u"edtAcceleration"_s)->text(), u"1"_s);
         auto* list = Control<platform::FixedList>(u"cbDestination"_s);
-        QCOMPARE(list->count(), 11);
+        QCOMPARE(list->count(), 22);
         QCOMPARE(list->ItemIndex(), Moon);
         QCOMPARE(list->itemText(Moon), u"Moon (384,000 km)"_s);
         QCOMPARE(list->itemText(Andromeda), u"Andromeda Galaxy (2,500,000 ly)"_s);

@@ -101,7 +101,7 @@ void AccelerationWindow::InputChange() {
     state.Distance = ui->edtDistance->text().toStdString();
     // The groups always hold a choice; without one, the state's own stands.
     state.DistanceUnit =
-        present::JourneyUnitAt(ui->rgDistanceUnit->ItemIndex()).value_or(state.DistanceUnit);
+        present::SpaceUnitAt(ui->rgDistanceUnit->ItemIndex()).value_or(state.DistanceUnit);
     state.Plan = present::FlightPlanAt(ui->rgProfile->ItemIndex()).value_or(state.Plan);
     state.RoundTrip = ui->cbRoundTrip->isChecked();
     state.ShipYears = ui->edtShipYears->text().toStdString();
