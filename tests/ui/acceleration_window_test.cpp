@@ -10,6 +10,7 @@
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
+#include "platform/panel.h"
 #include "platform/radio_group.h"
 #include "platform/stretched_picture.h"
 #include "regional_formats.h"
@@ -20,10 +21,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +106,63 @@ void SetRoundTrip(bool wanted) {
     if (box->isChecked() != wanted)
         QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(box->isChecked(), wanted);
+}
+
+// ---- Where the window's layouts put its controls: those of the window itself and of its panels.
+
+QList<const QWidget*> ShownChildren(const QWidget& parent) {
+    QList<const QWidget*> shown;
+    for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            shown << child;
+    return shown;
+}
+
+QList<const QWidget*> LaidOutParents() {
+    QList<const QWidget*> parents{FormAcceleration};
+    for (const platform::Panel* panel : FormAcceleration->findChildren<platform::Panel*>())
+        parents << panel;
+    return parents;
+}
+
+// Each shown control by name, where it stands in the window.
+QMap<QString, QRect> Places() {
+    QMap<QString, QRect> places;
+    for (const QWidget* parent : LaidOutParents())
+        for (const QWidget* control : ShownChildren(*parent))
+            places.insert(control->objectName(),
+                          QRect(control->mapTo(FormAcceleration, QPoint()), control->size()));
+    return places;
+}
+
+// The room inside a panel's bevels, or the whole window.
+QRect Room(const QWidget& parent) {
+    const auto* panel = qobject_cast<const platform::Panel*>(&parent);
+    if (!panel)
+        return parent.rect();
+    const int bevels = panel->BevelWidth() + (panel->InnerBevel() ? panel->BevelWidth() + 1 : 0);
+    return parent.rect().marginsRemoved(QMargins(bevels, bevels, bevels, bevels));
+}
+
+// Every control that overlaps another beside it, reaches over its panel's bevels or out of the
+// window, or was given less than its least size.
+QStringList Misplaced() {
+    QStringList wrong;
+    for (const QWidget* parent : LaidOutParents()) {
+        const QList<const QWidget*> shown = ShownChildren(*parent);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QWidget& control = *shown[i];
+            if (!Room(*parent).contains(control.geometry()))
+                wrong << control.objectName() + u" is out of "_s + parent->objectName();
+            const QSize least = control.minimumSizeHint();
+            if (control.width() < least.width() || control.height() < least.height())
+                wrong << control.objectName() + u" is squeezed"_s;
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (control.geometry().intersects(shown[j]->geometry()))
+                    wrong << control.objectName() + u" overlaps "_s + shown[j]->objectName();
+        }
+    }
+    return wrong;
 }
 
 // ---- Reading back what the window shows (in the point format), as the interval of true values
@@ -417,6 +477,55 @@ private slots:
             for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
                 labels << label->text(QAccessible::Name);
             QCOMPARE(labels, QStringList{QString::fromUtf16(caption)});
+        }
+    }
+
+    // The layouts give every control its room, apart from the others and within its panel, and
+    // keep each where it stood at opening whatever comes to be shown: a refusal, the note that
+    // replaces the round trip, the widest figures. Each view is entered from the one before.
+    void controlsKeepTheirPlacesApart() {
+        Open();
+        test::Settle();
+        const QStringList atOpening = Misplaced();
+        QVERIFY2(atOpening.isEmpty(), qPrintable(atOpening.join(u"; "_s)));
+        const QMap<QString, QRect> opening = Places();
+        struct View {
+            QString Name;
+            std::function<void()> Enter;
+            // A label that the view writes, so it must show.
+            QString Telltale;
+        };
+        const View views[] = {
+            {u"a refusal"_s, [] { TypeOver(u"edtAcceleration"_s, u"one"_s); },
+             u"lblInputProblem"_s},
+            {u"flying past"_s,
+             [] {
+                 TypeOver(u"edtAcceleration"_s, u"1"_s);
+                 Pick(u"rgProfile"_s, 1);
+             },
+             u"lblRoundTripNote"_s},
+            {u"the widest figures"_s,
+             [] {
+                 Choose(OtherDistance);
+                 TypeOver(u"edtAcceleration"_s, u"1000000"_s);
+                 TypeOver(u"edtDistance"_s, u"100000000000"_s);
+                 TypeOver(u"edtShipYears"_s, u"0.000000001"_s);
+             },
+             u"lblNeededAcceleration"_s},
+        };
+        for (const View& view : views) {
+            view.Enter();
+            test::Settle();
+            QVERIFY2(Control(view.Telltale)->isVisible() && !Shown(view.Telltale).isEmpty(),
+                     qPrintable(view.Name));
+            const QStringList wrong = Misplaced();
+            QVERIFY2(wrong.isEmpty(), qPrintable(view.Name + u": "_s + wrong.join(u"; "_s)));
+            QStringList moved;
+            const QMap<QString, QRect> places = Places();
+            for (auto place = places.cbegin(); place != places.cend(); ++place)
+                if (opening.contains(place.key()) && opening[place.key()] != place.value())
+                    moved << place.key();
+            QVERIFY2(moved.isEmpty(), qPrintable(view.Name + u": "_s + moved.join(u", "_s)));
         }
     }
 
