@@ -761,7 +761,8 @@ def splash(w, h):
     """Farstride's title over a calendar page crossed by a flashlight's beam.
 
     Drawn at twice the main window's client area (777 x 657); stored at exactly that area, it is
-    decoded with no scaling and drawn with no stretch."""
+    decoded with no scaling and drawn with no stretch, and as drawn for screens of twice the
+    density."""
     W, H = 1554, 1314
     sky = starfield(W, H, seed=91, count=2600, base=(6, 10, 32))
     img = to_image(sky)
@@ -993,14 +994,25 @@ def read_table():
         return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
+# A picture's version for screens of twice the pixel density is named as Qt names them,
+# "Image1@2x.jpg" beside "Image1.jpg", and is made as the picture is, at its own size.
+DENSE = "@2x"
+DENSE_QUALITY = 80
+
+
+def picture_of(rel):
+    return rel.replace(DENSE, "")
+
+
 def build():
     """Every listed picture: its file and how to make it at the size it is stored at."""
     table = read_table()
-    unmatched = {row["file"] for row in table} ^ MAKERS.keys()
+    unmatched = {picture_of(row["file"]) for row in table} ^ MAKERS.keys()
     if unmatched:
         sys.exit(f"{TABLE.name} and this script do not list the same pictures: "
                  f"{', '.join(sorted(unmatched))}")
-    return [(row["file"], functools.partial(MAKERS[row["file"]], int(row["width"]), int(row["height"])))
+    return [(row["file"], functools.partial(MAKERS[picture_of(row["file"])], int(row["width"]),
+                                            int(row["height"])))
             for row in table]
 
 
@@ -1036,7 +1048,9 @@ def main():
             path.parent.mkdir(parents=True, exist_ok=True)
             img.save(path, "PNG", optimize=True)
         else:
-            save_jpeg(img, rel, progressive=rel == "notes/Image1.jpg")
+            # Twice the pixels hide the artefacts of a lower quality, which keeps the package small.
+            save_jpeg(img, rel, quality=DENSE_QUALITY if DENSE in rel else 90,
+                      progressive=rel == "notes/Image1.jpg")
         print(f"{rel}: {img.width} x {img.height}, {(OUT / rel).stat().st_size} bytes")
     if not args.only or "app/MAINICON.png" in args.only:
         desktop_icons()
@@ -1053,6 +1067,8 @@ def contact_sheet(path):
     cells = []
     with tempfile.TemporaryDirectory() as tmp:
         for rel, _ in build():
+            if DENSE in rel:
+                continue
             img = Image.open(OUT / rel).convert("RGB")
             fw, fh = frames.get(rel, (img.width // 2, img.height // 2))
             cell = Path(tmp) / (rel.replace("/", "_") + ".png")

@@ -2,6 +2,8 @@
 // The application object.
 #include "application.h"
 
+#include "outline_style.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,10 +21,10 @@ Application* theApplication = nullptr;
 
 // The windows place their controls to the pixel, for Fusion's indicators and margins: a style with
 // larger ones, such as Adwaita, clips their captions. The desktop's colours stay, also those that
-// a replaced style brought along (Adwaita-Dark's).
+// a replaced style brought along (Adwaita-Dark's); Fusion's outlines are made to show on them.
 void UseFusionStyle() {
     QPalette desktop = QApplication::palette();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new OutlineStyle);
     if (QApplication::palette() == desktop)
         return;
     // Every colour counts as set, so that none is taken from Fusion's own palette instead.

@@ -2,6 +2,8 @@
 // The colours that carry meaning.
 #include "ink.h"
 
+#include "palette_tone.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QVariant>
@@ -13,12 +15,6 @@ const QColor Maroon(128, 0, 0);
 const QColor Olive(128, 128, 0);
 // A burnt red: apart from maroon at a glance, and clear of both light and dark panels.
 const QColor Rust(170, 57, 0);
-
-// Light text on a darker window.
-bool IsDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
-}
 
 QColor ForPalette(const QColor& designed, const QPalette& palette) {
     if (!IsDark(palette))

@@ -4,6 +4,7 @@
 
 #include "timeline.h"
 
+#include <QFile>
 #include <QHideEvent>
 #include <QImageReader>
 #include <QMetaMethod>
@@ -60,11 +61,24 @@ QSize StretchedPicture::ShownSize() const {
     return size() * devicePixelRatioF();
 }
 
+QString FileForDensity(const QString& resourcePath, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1)
+        return resourcePath;
+    const qsizetype extension = resourcePath.lastIndexOf(u'.');
+    const QString dense =
+        resourcePath.left(extension) + QStringLiteral("@2x") + resourcePath.mid(extension);
+    return QFile::exists(dense) ? dense : resourcePath;
+}
+
+QString StretchedPicture::Source() const {
+    return FileForDensity(m_path, devicePixelRatioF());
+}
+
 void StretchedPicture::Decode() {
     if (TimelineEnabled())
         MarkTimeline("picture decoding", qPrintable(m_path));
     m_decodedFor = ShownSize();
-    QImageReader reader(m_path);
+    QImageReader reader(Source());
     DecodeAtFastSize(reader, m_decodedFor);
     // Kept at the decoded size: stretching it while drawing costs no more than scaling it once
     // here, and spares a second copy of the picture.
@@ -86,7 +100,7 @@ void StretchedPicture::paintEvent(QPaintEvent* event) {
 }
 
 bool StretchedPicture::DrawWithoutKeeping(QPainter& painter, const QRegion& painted) {
-    QImageReader reader(m_path);
+    QImageReader reader(Source());
     if (!(QRegion(rect()) - painted).isEmpty() ||
         DecodeAtFastSize(reader, ShownSize()) != ShownSize())
         return false;

@@ -16,12 +16,18 @@ namespace farstride::platform {
 // fast only at those fractions; any other scale goes through its slow general path.
 QSize FastDecodingSize(const QSize& stored, const QSize& shown);
 
+// The file to read a picture from on a screen of `devicePixelRatio`: on one denser than the plain
+// one, the picture's version for twice the density, named as Qt names them ("Image1@2x.jpg" beside
+// "Image1.jpg"), where it has one.
+QString FileForDensity(const QString& resourcePath, qreal devicePixelRatio);
+
 // The picture fills the control in both directions without keeping its proportions. It is read
 // from its resource only when the control is first painted, at the fast fraction of its size
 // that covers the control, and stretched the rest of the way as it is drawn; so hidden pictures
 // cost nothing at start. A picture whose fast fraction is the control's size is decoded and drawn
 // whenever it is painted whole, with no copy kept: the splash would otherwise keep 2 MB it shows
-// once. A window that is closed lets go of its decoded pictures.
+// once. A window that is closed lets go of its decoded pictures. On a dense screen the picture's
+// dense version is read instead, where it has one.
 class StretchedPicture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ Picture WRITE SetPicture)
@@ -52,6 +58,8 @@ protected:
 private:
     // The size the picture is shown at, in device pixels.
     QSize ShownSize() const;
+    // The file that the picture is read from for this control's screen.
+    QString Source() const;
     void Decode();
     // Decodes the picture and draws it, keeping no copy, when its fast fraction is exactly the
     // control's size and `painted` covers the control. False, with nothing painted, when that

@@ -121,6 +121,8 @@ private slots:
     void windowIconIsTheProgramsPicture();
     void decodesAsListed_data();
     void decodesAsListed();
+    void denseVersionIsTwiceItsPicture_data();
+    void denseVersionIsTwiceItsPicture();
     void everyShippedFileIsListed();
     void creditsFileCoversEveryPicture();
     void copyrightFileNamesEveryPicturesAuthors();
@@ -151,6 +153,25 @@ void TestPictures::decodesAsListed() {
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // rounded corners are see-through
     }
+}
+
+void TestPictures::denseVersionIsTwiceItsPicture_data() {
+    QTest::addColumn<ListedPicture>("dense");
+    for (const ListedPicture& picture : ListedPictures()) {
+        if (picture.File.contains(QStringLiteral("@2x")))
+            QTest::newRow(picture.File.toUtf8().constData()) << picture;
+    }
+}
+
+// A picture's version for screens of twice the density, "<name>@2x.<ext>", is made from the same
+// sources as the picture "<name>.<ext>": exactly twice its size and credited as it is.
+void TestPictures::denseVersionIsTwiceItsPicture() {
+    QFETCH(ListedPicture, dense);
+    const QString resource = dense.Resource().remove(QStringLiteral("@2x"));
+    const ListedPicture* picture = test::FindPicture(resource);
+    QVERIFY2(picture, qPrintable(resource + QStringLiteral(" is not listed")));
+    QCOMPARE(dense.Size, 2 * picture->Size);
+    QCOMPARE(dense.Credit, picture->Credit);
 }
 
 void TestPictures::everyShippedFileIsListed() {

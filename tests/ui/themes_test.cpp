@@ -18,11 +18,14 @@
 #include "ui/window_set.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -298,6 +301,135 @@ QStringList NotesShortfalls(const QHash<QString, Rendering>& renderings) {
     return shortfalls;
 }
 
+// The least contrast of a control's outline with what is around it, by the accessibility
+// guidelines for the parts of a control (WCAG 2, level AA).
+constexpr double LeastOutlineContrast = 3;
+
+// Controls that only their outline shows, as their windows first show them: empty fields,
+// unchecked check boxes and radio buttons.
+struct Outlined {
+    const char* window;
+    const char* name;
+};
+
+const Outlined OutlinedControls[] = {
+    {"main", "cbShort"},
+    {"main", "rgCurrent_item1"},
+    {"acceleration", "edtShipYears"},
+    {"acceleration", "cbRoundTrip"},
+    {"acceleration", "rgProfile_item1"},
+};
+
+// An outlined control as drawn in its window, where its outline lies there, and the control alone
+// as the application's style and as plain Fusion draw it.
+struct OutlinedRendering {
+    QImage window;
+    QRect box;
+    QImage alone;
+    QImage asFusion;
+    bool asFirstShown = false;
+};
+
+// A field's outline runs round the whole field, a check box's or radio button's round its
+// indicator.
+QRect OutlineBox(const QWidget& control) {
+    QRect box = control.rect();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const auto indicator = qobject_cast<const QCheckBox*>(button)
+                                   ? QStyle::SE_CheckBoxIndicator
+                                   : QStyle::SE_RadioButtonIndicator;
+        box = button->style()->subElementRect(indicator, &option, button);
+    }
+    return box.translated(control.mapTo(control.window(), QPoint()));
+}
+
+bool AsFirstShown(const QWidget& control) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        return field->text().isEmpty();
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    return button && !button->isChecked();
+}
+
+QImage GrabWithStyle(QWidget& control, QStyle* style) {
+    control.setStyle(style);
+    const QImage image = control.grab().toImage();
+    control.setStyle(nullptr);
+    return image;
+}
+
+OutlinedRendering RenderOutlined(QWidget* window, const char* name, QStyle& fusion) {
+    QCoreApplication::processEvents();
+    QWidget* control = Control(window, name);
+    return {window->grab().toImage(), OutlineBox(*control), GrabWithStyle(*control, nullptr),
+            GrabWithStyle(*control, &fusion), AsFirstShown(*control)};
+}
+
+// The main and acceleration windows as they first show.
+QHash<QString, OutlinedRendering> RenderOutlinedControls(QStyle& fusion) {
+    QHash<QString, OutlinedRendering> renderings;
+    const auto render = [&](const char* window, QWidget* form) {
+        for (const Outlined& outlined : OutlinedControls)
+            if (QLatin1StringView(outlined.window) == QLatin1StringView(window))
+                renderings.insert(QLatin1StringView(outlined.name),
+                                  RenderOutlined(form, outlined.name, fusion));
+    };
+    test::ModalAnswerer modal([&](platform::Form*) { render("acceleration", FormAcceleration); });
+    render("main", Form1);
+    Click(Form1, "btnAcceleration");
+    return renderings;
+}
+
+// What an outline looks like: walking into its box from two pixels outside it, along the rows
+// through the middle, the pixel that differs most from the colour around the box is the
+// outline's.
+struct OutlineLook {
+    QColor outline;
+    QColor around;
+    QColor inside;
+    double contrast = 1;
+};
+
+OutlineLook LookOfOutline(const QImage& image, const QRect& box) {
+    const QPoint centre = box.center();
+    const QColor around(image.pixel(box.left() - 2, centre.y()));
+    OutlineLook look{around, around, QColor(image.pixel(centre)), 1};
+    for (int y = centre.y() - 1; y <= centre.y() + 1; ++y)
+        for (int x = box.left() - 2; x <= centre.x(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            const double contrast = Contrast(pixel, around);
+            if (contrast > look.contrast)
+                look = {pixel, around, look.inside, contrast};
+        }
+    return look;
+}
+
+QString Describe(const QString& name, const OutlineLook& look) {
+    return QStringLiteral("%1: outline %2 on %3, %4:1; inside %5, %6:1")
+        .arg(name, look.outline.name(), look.around.name())
+        .arg(look.contrast, 0, 'f', 2)
+        .arg(look.inside.name())
+        .arg(Contrast(look.outline, look.inside), 0, 'f', 2);
+}
+
+// Under a dark palette every outline must reach the least contrast with what is around it. Under
+// a light one each control is drawn exactly as plain Fusion draws it.
+QStringList OutlineShortfalls(const QHash<QString, OutlinedRendering>& renderings, bool dark) {
+    QStringList shortfalls;
+    for (const Outlined& outlined : OutlinedControls) {
+        const QString name = QLatin1StringView(outlined.name);
+        const OutlinedRendering rendering = renderings.value(name);
+        const OutlineLook look = LookOfOutline(rendering.window, rendering.box);
+        if (!rendering.asFirstShown)
+            shortfalls << name + QStringLiteral(" is not empty or unchecked");
+        else if (dark ? look.contrast < LeastOutlineContrast
+                      : rendering.alone != rendering.asFusion)
+            shortfalls << Describe(name, look);
+    }
+    return shortfalls;
+}
+
 void ExpectNone(const QStringList& shortfalls) {
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral("; "))));
 }
@@ -333,6 +465,11 @@ private slots:
         const auto renderings = RenderWindows();
         Keep(renderings);
         ExpectNone(FigureShortfalls(renderings, m_dark));
+    }
+
+    void outlinesStandOutFromTheirPanels() {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ExpectNone(OutlineShortfalls(RenderOutlinedControls(*fusion), m_dark));
     }
 
     void notesAreDarkTextOnCream() { ExpectNone(NotesShortfalls(RenderWindows())); }
