@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -227,6 +229,18 @@ bool Form::HasCloseButton() const {
 void Form::reject() {
     if (App().MainForm() != this && HasCloseButton())
         close();
+}
+
+// The key reaches the window when the focused control leaves it: a button that is not a default
+// button does not take Return. A field's Return goes on to the window too, and presses nothing.
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && plain && button) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -20,8 +20,8 @@ namespace farstride::platform {
 //
 // Every window but the main one is only ever shown modally, through QDialog's own loop; the main
 // window shares the base, and keeps a plain window's keys: Escape does not close it. Escape closes
-// any other window that has a close button, as that button does. A push button is pressed by
-// Return only where its definition says it is a default button.
+// any other window that has a close button, as that button does. Return and Enter press the
+// focused push button, as Space does; no button is a default button, nor drawn as one.
 //
 // The controls stand where their definition places them, for the window's design size. Where the
 // window's screen has no room for that size (a small screen, a large scale factor), the window
@@ -80,6 +80,8 @@ protected:
 
     // Escape: the close button's way out, through the close query.
     void reject() override;
+    // Return and Enter on the focused push button, which QDialog leaves to a default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     // Marks the time line: a window's painting starts with its own paint event.

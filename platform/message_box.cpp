@@ -56,10 +56,15 @@ MessageButton ShowQtMessageBox(const MessageRequest& request) {
     if (request.Buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         // Escape and the box's close button press its escape button, which Qt would make No.
-        // This one is never shown and, without a text, is no key's shortcut.
+        // This one is never shown and, without a text, is no key's shortcut. Where the desktop
+        // lays the reject buttons out first, as GNOME does, Qt would make it the default button
+        // and give the focus to no button; Yes takes both, under every desktop.
         QPushButton* closed = box.addButton(QString(), QMessageBox::RejectRole);
+        closed->setAccessibleName(QStringLiteral("Close without an answer"));
+        closed->setAutoDefault(false);
         closed->hide();
         box.setEscapeButton(closed);
+        box.setDefaultButton(QMessageBox::Yes);
         box.exec();
         return AnswerOf(box.standardButton(box.clickedButton()));
     }

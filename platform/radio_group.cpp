@@ -98,6 +98,8 @@ RadioGroup::RadioGroup(QWidget* parent)
             emit Click();
         }
     });
+    // Selected by the user or from code.
+    connect(m_buttons, &QButtonGroup::buttonToggled, this, &RadioGroup::TabToSelectedItem);
 }
 
 QStringList RadioGroup::Items() const {
@@ -118,6 +120,7 @@ void RadioGroup::SetItems(const QStringList& items) {
         m_buttons->addButton(button, i);
     }
     PlaceItems();
+    TabToSelectedItem();
     m_reported = -1;
 }
 
@@ -181,6 +184,17 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     PlaceItemsOnce(*this);
     QPainter painter(this);
     DrawFrame(painter, rect().adjusted(0, m_headingSpace, 0, 0));
+}
+
+// Qt leaves Tab to the item that last had the focus, and so to an item that is not selected once
+// the selection is set from code; the other items keep the focus a click gives.
+void RadioGroup::TabToSelectedItem() {
+    const QList<QAbstractButton*> buttons = m_buttons->buttons();
+    const QAbstractButton* selected = m_buttons->checkedButton();
+    if (!selected && !buttons.isEmpty())
+        selected = buttons.first();
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::PlaceItems() {

@@ -11,7 +11,8 @@ namespace farstride::platform {
 
 // Items fill the columns one after the other, top to bottom, spread evenly over the group's
 // height. Setting the index from code is silent; Click fires only when the user picks another
-// item, by mouse or keyboard.
+// item, by mouse or keyboard. Tab comes into the group on its selected item, or on its first
+// while none is selected; the arrow keys move within it.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ Items WRITE SetItems)
@@ -55,6 +56,7 @@ protected:
 private:
     void PlaceItems();
     void SetItemMargins();
+    void TabToSelectedItem();
 
     QButtonGroup* m_buttons;
     int m_columns = 1;

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager: the splash exactly over the centred
 # main window and kept above it, every other window belonging to the one it answers for, the main
-# window taking input, a do-it-yourself journey, the close confirmation, the exit status, every
-# figure under four regional formats, the constant-acceleration window's crew times and its
-# refusals of hostile input under two, and the start under a regional format whose decimal symbol
-# the program cannot read. The controls are clicked with the mouse where the program reports them
+# window taking input, a do-it-yourself journey, the close confirmation (also under the GTK
+# platform theme), the exit status, every figure under four regional formats, the
+# constant-acceleration window's crew times and its refusals of hostile input under two, and the
+# start under a regional format whose decimal symbol the program cannot read. The controls are clicked with the mouse where the program reports them
 # on the accessibility bus, and what they show is read there (tests/e2e/atspi_query.py).
 # Screenshots of the main window in each class of travel and of each of the five windows alone
 # (main-window.png, splash-window.png, notes-window.png, diy-window.png, acceleration-window.png,
@@ -233,6 +233,23 @@ for dismissal in Escape close-button; do
     wait_for ended
     expect_exit_status_0 "$dismissal"
 done
+
+# Under the GTK platform theme, as on GNOME, the box lays No out before Yes and would have made its
+# hidden escape button the default: Yes has the focus and Return answers it.
+echo "== close under the GTK platform theme, answered Yes by Return"
+QT_QPA_PLATFORMTHEME=gtk3 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+wait_for visible_count_is 2
+click_at $((screen_w / 2)) $((screen_h / 2))
+wait_for visible_count_is 1
+main=$(visible_windows)
+wmctrl -i -c "$main"
+confirmation=$(shown_window Confirmation)
+yes_focused() { [ "$("$query" focused Confirmation)" = Yes ]; }
+wait_for --within 10 yes_focused
+xdotool windowactivate --sync "$confirmation" key Return
+wait_for ended
+expect_exit_status_0 "Return under the GTK platform theme"
 
 echo "== unreadable decimal symbol"
 LC_ALL=ps_AF.UTF-8 "$program" &

@@ -169,8 +169,8 @@ def check_choices_read_out():
     keys("Tab", "Tab", "Tab", "Down", "Down")
     wait_for_change("By Apollo Moon rocket", "Time to travel one light year: 26,981 years")
     check(True, "choosing the rocket reads out its time for one light year")
-    # On to the destination list: Credits, the kind of destination, then the list.
-    keys("Tab", "Tab", "Tab", "Down", "Down")
+    # On to the destination list: the kind of destination, then the list.
+    keys("Tab", "Tab", "Down", "Down")
     wait_for_change("Pluto", "Time to reach the destination: 17 years")
     check(True, "choosing Pluto reads out the journey time")
 

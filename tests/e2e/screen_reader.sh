@@ -50,8 +50,8 @@ main=$(visible_windows)
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_for active_is "$main"
 # From the first control: the short version, the class of travel and its list, where the rocket
-# is two down; then Credits, the kind of destination and its list, where Pluto is two down.
-xdotool key --delay 300 Tab Tab Tab Down Down Tab Tab Tab Down Down
+# is two down; then the kind of destination and its list, where Pluto is two down.
+xdotool key --delay 300 Tab Tab Tab Down Down Tab Tab Down Down
 
 spoken() { grep -F "SPEECH OUTPUT: '" "$log" | grep -F -- "$1" | grep -qF -- "$2"; }
 wait_for spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years"

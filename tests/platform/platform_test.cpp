@@ -10,11 +10,13 @@
 #include "platform/stretched_picture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +60,25 @@ protected:
 };
 
 class SecondForm : public Form {};
+
+// Fusion laying a box's buttons out as a desktop's platform theme has them laid out, as GTK's does
+// under GNOME.
+class ButtonLayoutStyle : public QProxyStyle {
+public:
+    explicit ButtonLayoutStyle(QDialogButtonBox::ButtonLayout layout)
+        : QProxyStyle(u"Fusion"_s)
+        , m_layout(layout) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_DialogButtonLayout
+                   ? m_layout
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QDialogButtonBox::ButtonLayout m_layout;
+};
 SecondForm* Second = nullptr;
 SecondForm* Third = nullptr;
 
@@ -701,6 +722,52 @@ private slots:
                                         ? QStringList{u"Yes"_s, u"No"_s}
                                         : QStringList{u"OK"_s};
         QCOMPARE(shownButtons, offered);
+    }
+
+    // Whatever order the desktop lays the buttons out in, a Yes/No box opens with Yes focused and
+    // the default, so that Return answers Yes; its hidden escape button has a name for a screen
+    // reader and is never the default.
+    void realConfirmationOpensOnYes_data() {
+        QTest::addColumn<QDialogButtonBox::ButtonLayout>("layout");
+        QTest::newRow("windows") << QDialogButtonBox::WinLayout;
+        QTest::newRow("mac") << QDialogButtonBox::MacLayout;
+        QTest::newRow("kde") << QDialogButtonBox::KdeLayout;
+        QTest::newRow("gnome") << QDialogButtonBox::GnomeLayout;
+        QTest::newRow("android") << QDialogButtonBox::AndroidLayout;
+    }
+
+    void realConfirmationOpensOnYes() {
+        QFETCH(QDialogButtonBox::ButtonLayout, layout);
+        // The next test's application object brings Fusion back.
+        QApplication::setStyle(new ButtonLayoutStyle(layout));
+        QString focused = u"(none)"_s;
+        QStringList defaults;
+        QString escapeName;
+        bool escapeShown = true;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitForWindowActive(box))
+                return;
+            if (const auto* button = qobject_cast<const QPushButton*>(QApplication::focusWidget()))
+                focused = button->text();
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->isDefault())
+                    defaults << button->text();
+            escapeName = box->escapeButton()->accessibleName();
+            escapeShown = box->escapeButton()->isVisible();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                            Qt::Key_Return);
+            // Not answered: closed without an answer, so that the test goes on.
+            if (box->isVisible())
+                box->done(0);
+        });
+        const MessageButton answer =
+            ShowMessage(MessageType::Confirmation, u"Sure?"_s, MessageButtons::YesNo);
+        QCOMPARE(focused, u"&Yes"_s);
+        QCOMPARE(defaults, QStringList{u"&Yes"_s});
+        QVERIFY(!escapeShown);
+        QCOMPARE(escapeName, u"Close without an answer"_s);
+        QCOMPARE(answer, MessageButton::Yes);
     }
 
     // A real box belongs to the window it answers for, so that the window system keeps it above

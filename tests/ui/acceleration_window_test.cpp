@@ -774,21 +774,21 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"rgDistanceUnit"_s);
         QCOMPARE(Shown(u"lblShipTime"_s), u"19.8 years"_s);
-        // Tab enters the units at their first; the space bar picks it, and from a picked unit the
-        // arrow to the right picks the next.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 0);
-        QCOMPARE(Shown(u"lblShipTime"_s), u"0 : 54 : 23  H:M:S"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        // Tab enters the units at the chosen one, and the arrow to the left picks the one before.
+        QVERIFY(test::RadioItem(FormAcceleration, u"rgDistanceUnit"_s, 2)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 1);
         QCOMPARE(Shown(u"lblShipTime"_s), u"1 :   8 : 59  H:M:S"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 0);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"0 : 54 : 23  H:M:S"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"rgProfile"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"cbRoundTrip"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(Control<QCheckBox>(u"cbRoundTrip"_s)->isChecked());
-        QCOMPARE(Shown(u"lblShipTime"_s), u"2 : 17 : 59  H:M:S"_s);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"1 : 48 : 46  H:M:S"_s);
     }
 
     void reopeningKeepsTheInputsAndCoversTheMovedMainWindow() {

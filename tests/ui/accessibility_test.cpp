@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -517,18 +518,14 @@ private slots:
 
         // The hidden lists are skipped.
         Press(Qt::Key_Tab);
-        QCOMPARE(Focused(), u"Button1"_s);
-        Press(Qt::Key_Tab);
         QCOMPARE(Focused(), u"rgSolarOrOuter"_s);
         const QString moonTime = Value(Main("lblTravelTime"));
         Press(Qt::Key_Down);
         QVERIFY(Main("cbOuter")->isVisible());
         QVERIFY(Value(Main("lblTravelTime")) != moonTime);
 
-        // The outer-space list lies before the Credits button in the order.
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(Focused(), u"Button1"_s);
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        // The outer-space list follows the choice that shows it.
+        Press(Qt::Key_Tab);
         QCOMPARE(Focused(), u"cbOuter"_s);
 
         // The list opened from the keyboard, an entry chosen in it.
@@ -547,8 +544,6 @@ private slots:
 
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), u"Button1"_s);
-        Press(Qt::Key_Tab);
-        QCOMPARE(Focused(), u"rgSolarOrOuter"_s);
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), u"Button2"_s);
         Press(Qt::Key_Tab);
@@ -660,6 +655,50 @@ private slots:
             }
             if (window != Form1)
                 window->hide();
+        }
+    }
+
+    // Tab and Shift+Tab come into every radio group on its chosen item, also where the choice was
+    // made by the window's definition or its code rather than by the focus.
+    void tabEntersEveryRadioGroupOnItsChosenItem_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << u"Form1"_s;
+        QTest::newRow("diy") << u"Form4"_s;
+        QTest::newRow("acceleration") << u"FormAcceleration"_s;
+    }
+
+    void tabEntersEveryRadioGroupOnItsChosenItem() {
+        QFETCH(QString, window);
+        Start();
+        QWidget* form = Window(window);
+        form->show();
+        form->activateWindow();
+        QVERIFY(WaitUntilActiveItself(form));
+        // The groups that wait for another choice, shown: the distance's units with a
+        // theoretically possible speed, and the other distance's units with that distance.
+        if (form == Form4) {
+            test::ClickItem(Form4, "RadioGroup1", 1);
+        } else if (form == FormAcceleration) {
+            Control(FormAcceleration, u"cbDestination"_s)->setFocus();
+            Press(Qt::Key_End);
+        }
+        QSet<QString> groups;
+        for (const auto* group : form->findChildren<platform::RadioGroup*>())
+            if (group->isVisible() && group->isEnabled())
+                groups << group->objectName();
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QSet<QString> entered;
+            const QWidget* previous = QApplication::focusWidget();
+            for (int press = 0; press < 40; ++press) {
+                Press(Qt::Key_Tab, direction);
+                const auto* item = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+                if (item && previous->parentWidget() != item->parentWidget()) {
+                    QVERIFY2(item->isChecked(), qPrintable(item->objectName()));
+                    entered << item->parentWidget()->objectName();
+                }
+                previous = QApplication::focusWidget();
+            }
+            QCOMPARE(entered, groups);
         }
     }
 };

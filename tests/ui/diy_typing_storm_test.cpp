@@ -213,6 +213,7 @@ private:
             };
         };
         std::function<void()> key;
+        bool calculates = false;
         switch (Pick(20)) {
         case 0:
         case 1:
@@ -269,7 +270,9 @@ private:
                              : press(Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y");
             break;
         case 18:
+            // In a field as on the button, Return calculates.
             key = press(Qt::Key_Return, {}, "Return");
+            calculates = true;
             break;
         default:
             // Rarely: on to the next control, where the keys that follow land.
@@ -277,7 +280,7 @@ private:
                              : press(Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab");
             break;
         }
-        Do(focus, what, key);
+        Do(focus, what, key, calculates);
     }
 
     // Numbers of every shape, at and beyond the limits, and texts that are no numbers.
@@ -333,9 +336,11 @@ private:
     }
 
     // Runs an action and checks the boxes it brought up: each one of the program's own, one that
-    // the control acted on may show.
-    void Do(QWidget* target, const QString& what, const std::function<void()>& action) {
-        const QStringList allowed = AllowedMessages(target);
+    // the control acted on may show, or the calculation's where the action calculates.
+    void Do(QWidget* target, const QString& what, const std::function<void()>& action,
+            bool calculates = false) {
+        const QStringList allowed =
+            AllowedMessages(target) + (calculates ? m_calculationMessages : QStringList());
         action();
         test::Settle();
         QString entry = what;

@@ -895,6 +895,78 @@ private slots:
         QCOMPARE(Control<platform::RadioGroup>("RadioGroup1")->ItemIndex(), kind);
     }
 
+    // Return and Enter calculate from each field and on the button, as a click on the button
+    // does, and refuse what the click refuses with the same message.
+    void returnCalculatesAsTheButtonDoes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("distance");
+        const auto row = [](const char* name, const char* control, int kind, Qt::Key key,
+                            const char* distance) {
+            QTest::newRow(name) << QString::fromLatin1(control) << kind << key
+                                << QString::fromLatin1(distance);
+        };
+        row("speed", "Edit1", 0, Qt::Key_Return, "9");
+        row("percentage", "Edit2", 1, Qt::Key_Return, "9");
+        row("multiple", "Edit3", 2, Qt::Key_Return, "9");
+        row("fiction_percentage", "Edit4", 2, Qt::Key_Return, "9");
+        row("distance", "Edit5", 0, Qt::Key_Return, "9");
+        row("distance_enter", "Edit5", 1, Qt::Key_Enter, "9");
+        row("button", "btnCalculate", 0, Qt::Key_Return, "9");
+        row("button_enter", "btnCalculate", 2, Qt::Key_Enter, "9");
+        row("negative_distance", "Edit5", 0, Qt::Key_Return, "-9");
+        row("negative_distance_percentage", "Edit2", 1, Qt::Key_Enter, "-9");
+        row("negative_distance_button", "btnCalculate", 1, Qt::Key_Return, "-9");
+    }
+
+    void returnCalculatesAsTheButtonDoes() {
+        QFETCH(QString, control);
+        QFETCH(int, kind);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, distance);
+        Open();
+        Pick("RadioGroup1", kind);
+        const QStringList speeds{QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("2"),
+                                 QStringLiteral("99")};
+        for (int i = 0; i < 4; ++i)
+            if (QLineEdit* edit = Edit(qPrintable(QStringLiteral("Edit%1").arg(i + 1)));
+                edit->isVisible())
+                TypeOver(edit, speeds[i]);
+        // Pasted, as typing would pass through a lone "-".
+        PasteOver(Edit("Edit5"), distance);
+        QVERIFY(ResultsHidden());
+        const auto results = [] {
+            QStringList texts;
+            for (const char* label : {"lblResultTime", "lblJourneyTime", "lblJourneyGens",
+                                      "lblPassengerTime", "lblPassengerGens", "lblSpeed"})
+                texts << (Control(label)->isVisible() ? LabelText(label) : QString());
+            return texts;
+        };
+        const bool refused = distance.startsWith(QLatin1Char('-'));
+
+        QWidget* focus = Control(qPrintable(control));
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            QTest::mouseClick(edit, Qt::LeftButton);
+        else
+            focus->setFocus(Qt::TabFocusReason);
+        MessageAnswerer byKey;
+        if (refused)
+            byKey.Expect(MessageButton::Ok);
+        KeyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(ResultsShown(), !refused);
+        const QStringList keyed = results();
+
+        MessageAnswerer byClick;
+        if (refused)
+            byClick.Expect(MessageButton::Ok);
+        Calculate();
+        QCOMPARE(results(), keyed);
+        QCOMPARE(byKey.Shown().size(), byClick.Shown().size());
+        if (refused)
+            QCOMPARE(byKey.Shown()[0].Text, byClick.Shown()[0].Text);
+    }
+
     void textsAreBoldInTheirSizeAndColour_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("pixels");

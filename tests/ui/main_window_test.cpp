@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -806,7 +807,71 @@ private slots:
         QCOMPARE(AllLabelTexts(), before);
     }
 
-    // Tab moves through the controls in the designed order, skipping hidden ones.
+    // Return and Enter press the focused button, as Space and a click do: the credits come up, or
+    // the button's window opens. The button is not made a default button, which Fusion would
+    // draw otherwise.
+    void returnAndEnterPressTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+        // The window the button opens; none for the credits, which come in a message box.
+        QTest::addColumn<QString>("window");
+        for (const auto& [key, keyName] :
+             {std::pair{Qt::Key_Return, "return"}, std::pair{Qt::Key_Enter, "enter"}}) {
+            QTest::addRow("credits_%s", keyName) << u"Button1"_s << key << QString();
+            QTest::addRow("notes_%s", keyName) << u"Button2"_s << key << u"Form3"_s;
+            QTest::addRow("diy_%s", keyName) << u"btnDIY"_s << key << u"Form4"_s;
+            QTest::addRow("acceleration_%s", keyName)
+                << u"btnAcceleration"_s << key << u"FormAcceleration"_s;
+        }
+    }
+
+    void returnAndEnterPressTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, window);
+        Start();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        test::MessageAnswerer messages;
+        if (window.isEmpty())
+            messages.Expect(MessageButton::Ok);
+        // Without a handler, a window shown fails the test.
+        test::ModalAnswerer modal(window.isEmpty() ? test::ModalAnswerer::Handler{}
+                                                   : [](platform::Form*) {});
+        auto* pushButton = Control<QPushButton>(button);
+        pushButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pushButton, key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (window.isEmpty()) {
+            QCOMPARE(messages.Shown().size(), 1);
+            QCOMPARE(messages.Shown()[0].Text, QString::fromStdString(ImageCreditsText()));
+        } else {
+            QCOMPARE(modal.Shown().size(), 1);
+            QCOMPARE(modal.Shown()[0]->objectName(), window);
+        }
+        QVERIFY(!pushButton->isDefault());
+    }
+
+    // Once the splash has gone, the first control has the focus and shows it, as after a Tab:
+    // its focus frame is drawn, which the style draws only for a focus the keyboard moves.
+    void firstFocusShowsAfterTheSplash() {
+        Start();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        auto* first = Control<QRadioButton>(u"rgKmOrM_item0"_s);
+        QVERIFY(first->hasFocus());
+        QVERIFY(first->isChecked());
+        QStyleOption option;
+        option.initFrom(first);
+        QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+        QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+        const QImage shown = first->grab().toImage();
+        Form1->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QVERIFY(first->grab().toImage() != shown);
+    }
+
+    // Tab moves through the controls as the window reads, panel by panel with the buttons last,
+    // skipping hidden ones.
     void focusOrder() {
         Start();
         Form1->activateWindow();
@@ -822,8 +887,8 @@ private slots:
         }
         QCOMPARE(order, (QStringList{QStringLiteral("rgKmOrM"), QStringLiteral("cbShort"),
                                      QStringLiteral("rgCurrent"), QStringLiteral("cbCurrentTech"),
-                                     QStringLiteral("Button1"), QStringLiteral("rgSolarOrOuter"),
-                                     QStringLiteral("cbSolar"), QStringLiteral("Button2"),
+                                     QStringLiteral("rgSolarOrOuter"), QStringLiteral("cbSolar"),
+                                     QStringLiteral("Button1"), QStringLiteral("Button2"),
                                      QStringLiteral("btnDIY"), QStringLiteral("btnAcceleration")}));
     }
 };

@@ -52,9 +52,11 @@ void DiyWindow::BuildControls() {
     connect(ui->RadioGroup2, &platform::RadioGroup::Click, this, &DiyWindow::RadioGroup2Click);
     connect(ui->RadioGroup3, &platform::RadioGroup::Click, this, &DiyWindow::RadioGroup3Click);
 
-    // Input fields: checked at every change of their text, typed or set by a handler.
+    // Input fields: checked at every change of their text, typed or set by a handler; Return in
+    // any of them calculates, as the button does.
     for (const InputField& field : m_fields) {
         connect(field.Edit, &QLineEdit::textChanged, this, [this, &field] { EditChange(field); });
+        connect(field.Edit, &QLineEdit::returnPressed, this, &DiyWindow::btnCalculateClick);
         field.Edit->installEventFilter(this);
     }
 

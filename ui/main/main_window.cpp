@@ -67,11 +67,11 @@ MainWindow::MainWindow()
     ui->rgSolarOrOuter->SetItems(destinationKinds);
     ui->cbSolar->SetItems(ToStringList(DestinationListTexts(DestinationKind::SolarSystem)));
     ui->cbOuter->SetItems(ToStringList(DestinationListTexts(DestinationKind::OuterSpace)));
-    // After the items exist: Tab goes through a radio group's items.
+    // After the items exist: Tab goes through a radio group's items. The panels top to bottom,
+    // each as it reads, and the buttons last, in their row.
     platform::SetTabOrder({ui->rgKmOrM, ui->cbShort, ui->rgCurrent, ui->cbCurrentTech,
-                           ui->cbTheoretical, ui->cbSF, ui->cbOuter, ui->Button1,
-                           ui->rgSolarOrOuter, ui->cbSolar, ui->Button2, ui->btnDIY,
-                           ui->btnAcceleration});
+                           ui->cbTheoretical, ui->cbSF, ui->rgSolarOrOuter, ui->cbSolar,
+                           ui->cbOuter, ui->Button1, ui->Button2, ui->btnDIY, ui->btnAcceleration});
 
     // Light-year panel
     connect(ui->rgKmOrM, &platform::RadioGroup::Click, this, &MainWindow::rgKmOrMClick);
@@ -164,6 +164,9 @@ void MainWindow::ShowSplash() {
     // The user may have dragged the splash: the main window stands where it was left. Client
     // areas are compared, as the window manager places those; the two frames are alike.
     setGeometry(QRect(Form2->geometry().topLeft(), size()));
+    // The first control shows its focus, as after a Tab: the window is the keyboard's as much as
+    // the mouse's from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool MainWindow::FormCloseQuery() {
