@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 
 namespace farstride::platform {
@@ -226,6 +228,70 @@ void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& 
 #endif
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Without announcements, news is a notification that appears: Orca 43 reads out a notification as
+// it is shown. The window's one notice has no size, so nothing appears on screen.
+QString NoticeName() {
+    return QStringLiteral("screenReaderNotice");
+}
+
+// A notification tells its text alone. Within its window, Orca 43 would first tell the window
+// with every text in it, as when the window opens; a notice of the application tells no more.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+QWidget* NoticeOf(QWidget& window) {
+    auto* notice = window.findChild<QWidget*>(NoticeName(), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(&window);
+        notice->setObjectName(NoticeName());
+        notice->setGeometry(0, 0, 0, 0);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return notice;
+}
+#endif
+
+void Speak(QWidget& control, const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Announce(&control, text);
+#else
+    QWidget* notice = NoticeOf(*control.window());
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+#endif
+}
+
+// Qt tells a control's appearing as its showing alone, never as its being visible, and libatspi
+// keeps the states a screen reader last read: a control first read while hidden stays invisible
+// to it for good, and Orca's flat review skips it and all it holds. A control that appears is
+// given a new accessible object, whose states are read afresh. Controls that take the focus keep
+// theirs, as the screen reader follows them by it.
+class FreshStatesOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && QAccessible::isActive()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->isWindow() && widget->focusPolicy() == Qt::NoFocus)
+                if (QAccessibleInterface* accessible =
+                        QAccessible::queryAccessibleInterface(watched))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool IsClass(const QString& key, const QMetaObject& metaObject) {
     return key == QLatin1StringView(metaObject.className());
 }
@@ -240,6 +306,10 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
         return new FormAccessible(static_cast<Form*>(object));
     if (IsClass(key, StretchedPicture::staticMetaObject))
         return new PictureAccessible(static_cast<StretchedPicture*>(object));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (object->objectName() == NoticeName())
+        return new NoticeAccessible(static_cast<QWidget*>(object));
+#endif
     // Labels without a name are headings and captions: Qt's own interface reads them out.
     if (IsClass(key, QLabel::staticMetaObject)) {
         auto* label = static_cast<QLabel*>(object);
@@ -254,6 +324,7 @@ QAccessibleInterface* CreateInterface(const QString& key, QObject* object) {
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateInterface);
+        qApp->installEventFilter(new FreshStatesOnShow(qApp));
         return true;
     }();
     Q_UNUSED(installed);
@@ -303,6 +374,14 @@ void SetValueText(QLabel& label, const QString& text, const QString& spoken) {
         QAccessibleEvent event(&label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void SpeakFigures(QWidget& control, const QList<const QLabel*>& figures) {
+    QStringList spoken;
+    for (const QLabel* figure : figures)
+        spoken << SpokenFigure(*figure);
+    if (!spoken.isEmpty())
+        Speak(control, spoken.join(QStringLiteral(". ")));
 }
 
 } // namespace farstride::platform

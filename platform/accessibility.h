@@ -6,13 +6,15 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace farstride::platform {
 
 class FixedList;
 
 // Registers the accessible interfaces of our controls with Qt; later calls do nothing. Qt's own
-// interfaces fall short in several places: a drop-down list on Linux reports its current entry as
+// interfaces fall short in several places: a control that appears after it was first read hidden
+// stays hidden to a screen reader; a drop-down list on Linux reports its current entry as
 // its name, so what the list is for is lost; a label with a name reports no text, so the figure it
 // shows is lost; a picture and a window are reported as bare client areas, a picture that reacts to
 // a click offers no action and a window no way to close it; and a bevelled panel is reported as a
@@ -36,5 +38,10 @@ void SetValueText(QLabel& label, const QString& text);
 // would be ambiguous read out as it stands ("9 : 37 : 10  H:M:S"). The words go into the label's
 // accessible name; its text and value stay what it shows.
 void SetValueText(QLabel& label, const QString& text, const QString& spoken);
+
+// Has a screen reader tell the figures, each with its meaning, as one piece of news from the
+// control's window; nothing for no figures. The windows call it once their view is applied, for
+// the figures their model names as worth telling.
+void SpeakFigures(QWidget& control, const QList<const QLabel*>& figures);
 
 } // namespace farstride::platform

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace farstride::present {
 namespace {
@@ -299,6 +300,27 @@ AccelerationView ShowAcceleration(const AccelerationState& state, const UserNumb
         view.ReachableDistance = DistanceText(
             ReachableLightYears(*acceleration.Value, *shipYears.Value, profile), format);
     return view;
+}
+
+std::vector<AccelerationFigure> FiguresToTell(const AccelerationView& told,
+                                              const AccelerationView& shown) {
+    using enum AccelerationFigure;
+    const std::pair<AccelerationFigure, std::string AccelerationView::*> texts[] = {
+        {InputProblem, &AccelerationView::InputProblem},
+        {ShipTime, &AccelerationView::ShipTime},
+        {EarthTime, &AccelerationView::EarthTime},
+        {PeakSpeed, &AccelerationView::PeakSpeed},
+        {PeakFactor, &AccelerationView::PeakFactor},
+        {EarthGenerations, &AccelerationView::EarthGenerations},
+        {ShipGenerations, &AccelerationView::ShipGenerations},
+        {Fuel, &AccelerationView::Fuel},
+        {NeededAcceleration, &AccelerationView::NeededAcceleration},
+    };
+    std::vector<AccelerationFigure> news;
+    for (const auto& [figure, text] : texts)
+        if (!(shown.*text).empty() && shown.*text != told.*text)
+            news.push_back(figure);
+    return news;
 }
 
 } // namespace farstride::present

@@ -104,4 +104,22 @@ struct AccelerationView {
 AccelerationView ShowAcceleration(const AccelerationState& state,
                                   const UserNumberFormat& format = CurrentNumberFormat());
 
+// The texts a screen reader is told, in this order: a problem first, then the crew's time and
+// Earth's, then the other results.
+enum class AccelerationFigure {
+    InputProblem,
+    ShipTime,
+    EarthTime,
+    PeakSpeed,
+    PeakFactor,
+    EarthGenerations,
+    ShipGenerations,
+    Fuel,
+    NeededAcceleration,
+};
+// What is news from the view last told to the one shown: each text that changed to something to
+// read, a problem that appears among them. A text emptied is no news.
+std::vector<AccelerationFigure> FiguresToTell(const AccelerationView& told,
+                                              const AccelerationView& shown);
+
 } // namespace farstride::present

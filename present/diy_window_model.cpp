@@ -234,4 +234,13 @@ DiyWindowView ViewOf(const DiyWindowState& state) {
     return view;
 }
 
+std::vector<DiyFigure> FiguresToTell(const DiyWindowView& view) {
+    using enum DiyFigure;
+    if (!view.JourneyShown)
+        return {};
+    if (!view.FastShown)
+        return {Sentence, JourneyTime, JourneyGenerations};
+    return {Sentence, JourneyTime, JourneyGenerations, PassengerTime, PassengerGenerations};
+}
+
 } // namespace farstride::present

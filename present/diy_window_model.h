@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace farstride::present {
 
@@ -121,5 +122,16 @@ struct DiyWindowView {
     bool WormholeLengthShown = false;
 };
 DiyWindowView ViewOf(const DiyWindowState& state);
+
+// The results a screen reader is told after a calculation, in this order: the sentence with its
+// journey time and generations, and the passengers' for the fast kinds; none while hidden.
+enum class DiyFigure {
+    Sentence,
+    JourneyTime,
+    JourneyGenerations,
+    PassengerTime,
+    PassengerGenerations,
+};
+std::vector<DiyFigure> FiguresToTell(const DiyWindowView& view);
 
 } // namespace farstride::present

@@ -207,4 +207,12 @@ MainWindowView Update(const MainWindowState& state, const UserNumberFormat& form
     return view;
 }
 
+std::vector<SpokenFigure> FiguresToTell(const MainWindowView& before, const MainWindowView& after) {
+    const TextUpdate& shown = before.LightYear.Distance;
+    const TextUpdate& next = after.LightYear.Distance;
+    if (shown && next && *shown != *next)
+        return {SpokenFigure::LightYearLength};
+    return {};
+}
+
 } // namespace farstride::present

@@ -93,12 +93,14 @@ struct JourneyView {
     std::optional<JourneyTexts> Times;
 };
 
-// The figures a screen reader tells with a list's choice, in this order.
+// The figures a screen reader tells with a list's choice, in this order, and the light year's
+// length, told when it changes.
 enum class SpokenFigure {
     PerLightYearTime,
     PerLightYearPassengerTime,
     JourneyTime,
     JourneyPassengerTime,
+    LightYearLength,
 };
 
 struct MainWindowView {
@@ -112,5 +114,10 @@ struct MainWindowView {
 
 // The whole window for the state, with numbers written in the format given.
 MainWindowView Update(const MainWindowState& state, const UserNumberFormat& format);
+
+// The figures a screen reader is told as news when the window goes from one view to the next: the
+// light year's length once it has been shown and changes, as a change of unit or of figures and
+// words changes it. The lists tell the times themselves.
+std::vector<SpokenFigure> FiguresToTell(const MainWindowView& before, const MainWindowView& after);
 
 } // namespace farstride::present

@@ -33,4 +33,16 @@ void ShowOnly(const std::vector<std::pair<Choice, Control*>>& controls,
         control->setVisible(chosen == choice);
 }
 
+// The labels that show the figures named, in the order named, from a table of each figure's label.
+template <typename Figure>
+QList<const QLabel*> LabelsOf(const std::vector<std::pair<Figure, const QLabel*>>& labels,
+                              const std::vector<Figure>& figures) {
+    QList<const QLabel*> named;
+    for (const Figure figure : figures)
+        for (const auto& [shown, label] : labels)
+            if (shown == figure)
+                named << label;
+    return named;
+}
+
 } // namespace farstride::ui

@@ -15,6 +15,7 @@ import time
 
 from atspi_tree import (Atspi, descendants, has_role, program_windows, showing, text_of,
                         wait_until)
+from gi.repository import GLib
 
 DECIMAL, GROUPING = (chr(int(code.removeprefix("U+"), 16)) for code in sys.argv[1:3])
 ONE = "Just this one"
@@ -128,9 +129,19 @@ def local(text):
 _controls = {}
 
 
+def gone(node):
+    """Whether the program no longer knows the node: a control that appears is a new one."""
+    try:
+        node.get_role()
+        return False
+    except GLib.Error:
+        return True
+
+
 def named(win, name):
-    """Every control of the window with this name; the window's controls are read once."""
-    if win not in _controls:
+    """Every control of the window with this name; the window's controls are read again once one
+    of them is gone."""
+    if win not in _controls or any(gone(node) for node in _controls[win].get(name, [])):
         index = {}
         for node in descendants(win):
             # A figure's name holds its meaning and then the figure itself.

@@ -54,10 +54,32 @@ wait_for active_is "$main"
 xdotool key --delay 300 Tab Tab Tab Down Down Tab Tab Down Down
 
 spoken() { grep -F "SPEECH OUTPUT: '" "$log" | grep -F -- "$1" | grep -qF -- "$2"; }
+# A line spoken that matches the pattern, for figures whose words may vary around their digits.
+spoken_as() { grep -F "SPEECH OUTPUT: '" "$log" | grep -qE -- "$1"; }
 wait_for spoken "By Apollo Moon rocket" "Time to travel one light year: 26,981 years"
 wait_for spoken "Pluto" "Time to reach the destination: 17 years"
 grep -F "SPEECH OUTPUT: '" "$log" | sed -n '/Moon rocket/,/Pluto/p' | cut -d"'" -f2
 echo "Orca read out the rocket's time for one light year and the journey to Pluto"
+
+# Then the results that change as the user works, each told by the window it changes in. From
+# Pluto's list, past Credits and Notes: the do-it-yourself window, a journey typed in and
+# calculated.
+xdotool key --delay 300 Tab Tab Tab space
+wait_for spoken "Speed per hour" ""
+xdotool key --delay 300 ctrl+a 1 0 0 Tab 3 8 4 4 0 0 Tab space
+wait_for spoken "384,400" "Generations for the journey"
+# The acceleration window, 2 g typed in, then a text that is no number.
+xdotool key --delay 300 Escape Tab space
+wait_for spoken "Constant acceleration dialog" ""
+xdotool key --delay 300 ctrl+a 2
+# The Moon at 2 g, the crew's time told first: 2 hours, 27 minutes and 47 seconds.
+wait_for spoken_as "crew[^.]*\<2\>[^.]*\<27\>[^.]*\<47\>[^.]*\. [^.]*Earth"
+xdotool key --delay 300 ctrl+a 1 0 x
+wait_for spoken "Problem with the input" "The acceleration is not a number."
+# The main window's unit of length: the light year in miles.
+xdotool key --delay 300 Escape Tab Down
+wait_for spoken_as "Length of a light year[^0-9]*5,878,625,352,017"
+grep -F "SPEECH OUTPUT: '" "$log" | sed -n '/384,400/,$p' | cut -d"'" -f2
 
 # Ended before the program is closed: a screen reader that listens to keys has each one passed to
 # it before the program handles it.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace farstride::present {
 namespace {
@@ -520,6 +521,33 @@ TEST(AccelerationModel, AstronomicalUnitsAndParsecsAreTheIausOwn) {
     EXPECT_EQ(times("206264.806247", SpaceUnit::AstronomicalUnits), times("1", SpaceUnit::Parsecs));
     EXPECT_EQ(times("149597870.7", SpaceUnit::Kilometers),
               times("1", SpaceUnit::AstronomicalUnits));
+}
+
+// What a screen reader is told when typing pauses: a problem that appears, and otherwise each
+// result that changed to a text, the crew's and Earth's times first.
+TEST(AccelerationModel, TellsWhatChangedSinceItLastTold) {
+    using enum AccelerationFigure;
+    const struct {
+        const char* name;
+        const char* told;
+        const char* shown;
+        std::vector<AccelerationFigure> news;
+    } cases[] = {
+        {"unchanged", "1", "1", {}},
+        {"acceleration_typed", "1", "2", {ShipTime, EarthTime, PeakSpeed, PeakFactor, Fuel}},
+        {"problem_appears", "1", "10x", {InputProblem}},
+        {"same_problem", "10x", "10xy", {}},
+        {"problem_gone",
+         "10x",
+         "2",
+         {ShipTime, EarthTime, PeakSpeed, PeakFactor, EarthGenerations, ShipGenerations, Fuel}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FiguresToTell(ShowAcceleration(WithAcceleration(c.told), EnUs),
+                                ShowAcceleration(WithAcceleration(c.shown), EnUs)),
+                  c.news);
+    }
 }
 
 } // namespace

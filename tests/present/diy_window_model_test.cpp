@@ -171,6 +171,36 @@ TEST(DiyCalculation, InputsWithoutAJourneyHideTheResultsWithAReason) {
     }
 }
 
+// A calculation is told as its sentence, times and generations, the passengers' with the fast
+// kinds only; results hidden by a refusal are not told.
+TEST(DiyCalculation, TellsTheResultsShownAndNoOthers) {
+    using enum DiyFigure;
+    const DiyFieldTexts fields = Fields("1000", "50", "4.24");
+    const struct {
+        const char* name;
+        TransportClass kind;
+        DiyFieldTexts fields;
+        std::vector<DiyFigure> told;
+    } cases[] = {
+        {"current_technology",
+         TransportClass::CurrentTechnology,
+         fields,
+         {Sentence, JourneyTime, JourneyGenerations}},
+        {"theoretical",
+         TransportClass::Theoretical,
+         fields,
+         {Sentence, JourneyTime, JourneyGenerations, PassengerTime, PassengerGenerations}},
+        {"refused", TransportClass::CurrentTechnology, Fields("-5", "1", "5"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiyWindowState state;
+        state.Kind = c.kind;
+        Calculated(state, Calculate(state, c.fields, EnUs));
+        EXPECT_EQ(FiguresToTell(ViewOf(state)), c.told);
+    }
+}
+
 // The radio groups' items as the window hands them over: each one, and nothing outside a group.
 TEST(DiyChoices, ItemsNameTheirUnitsAndNothingBeyond) {
     EXPECT_EQ(JourneyUnitAt(0), JourneyUnit::Kilometers);

@@ -702,5 +702,31 @@ TEST_F(MainWindowModel, NothingChosenShowsNoListAndNoPicture) {
     }
 }
 
+// The light year's length is news when a change of unit or of figures and words changes it, not
+// when the window first shows it, nor at a choice of way of travelling, which its list tells.
+TEST_F(MainWindowModel, TellsTheLightYearsLengthWhenItChanges) {
+    const MainWindowState car = Chosen(TransportClass::CurrentTechnology, 0);
+    MainWindowState miles = car;
+    miles.Unit = DistanceUnit::Miles;
+    MainWindowState words = car;
+    words.InWords = true;
+    const std::vector<SpokenFigure> length{SpokenFigure::LightYearLength};
+    const struct {
+        const char* name;
+        MainWindowView before;
+        MainWindowState after;
+        std::vector<SpokenFigure> told;
+    } cases[] = {
+        {"miles", Shown(car), miles, length},
+        {"words", Shown(car), words, length},
+        {"first_shown", MainWindowView{}, car, {}},
+        {"rocket", Shown(car), Chosen(TransportClass::CurrentTechnology, 2), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FiguresToTell(c.before, Shown(c.after)), c.told);
+    }
+}
+
 } // namespace
 } // namespace farstride::present

@@ -7,6 +7,7 @@
 #include "start.h"
 
 #include "format/number_format.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
 #include "platform/message_box.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -128,6 +130,37 @@ QString Focused() {
 // once it is the active window itself.
 bool WaitUntilActiveItself(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// What the windows tell a screen reader as news: announcements where Qt has them, otherwise the
+// texts of notifications as they appear.
+QStringList& Told() {
+    static QStringList told;
+    return told;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void ObserveNews(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+        Told() << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+}
+#else
+// Qt sends no accessibility events on the offscreen platform, so a notification is seen appear.
+class NewsObserver : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            Accessible(static_cast<QWidget*>(watched))->role() == QAccessible::Notification)
+            Told() << Accessible(static_cast<QWidget*>(watched))->text(QAccessible::Name);
+        return QObject::eventFilter(watched, event);
+    }
+};
+#endif
+
+// A figure as told: its meaning, then what its label shows.
+// A figure as a screen reader is told it: its meaning, then its words.
+QString Figure(QWidget* window, const char* label) {
+    return platform::SpokenFigure(*Control<QLabel>(window, QString::fromLatin1(label)));
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -629,6 +662,69 @@ private slots:
         Press(Qt::Key_Space);
         QCOMPARE(modal.Shown().size(), 3);
         QCOMPARE(seen, (QStringList{u"Memo1"_s, u"Edit2"_s, u"edtShipYears"_s}));
+    }
+
+    // Each window tells what changes as the user works, once per change: the main window the light
+    // year's length at a change of unit or of figures and words, the do-it-yourself window its
+    // results after a calculation, the acceleration window its changed results and problems once
+    // typing pauses.
+    void windowsTellTheirNewsOnce() {
+        Start();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(ObserveNews);
+        const auto stopObserving = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        if (!QAccessible::isActive())
+            QSKIP("Accessibility events are not sent on this platform");
+#else
+        NewsObserver observer;
+        qApp->installEventFilter(&observer);
+#endif
+        Told().clear();
+        Main("rgKmOrM_item0")->setFocus();
+        Press(Qt::Key_Down);
+        QCOMPARE(Told(), QStringList{Figure(Form1, "lblDistance")});
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Space);
+        QCOMPARE(Told().size(), 2);
+        QCOMPARE(Told().last(), Figure(Form1, "lblDistance"));
+
+        test::ModalAnswerer modal([](platform::Form* form) {
+            form->activateWindow();
+            QVERIFY(WaitUntilActiveItself(form));
+            Told().clear();
+            if (form == Form4) {
+                Press(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+                Press(Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), u"384400"_s);
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Space);
+                const QString results =
+                    QStringList{Figure(Form4, "lblResultTime"), Figure(Form4, "lblJourneyTime"),
+                                Figure(Form4, "lblJourneyGens")}
+                        .join(u". "_s);
+                QCOMPARE(Told(), QStringList{results});
+                return;
+            }
+            Press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+            QVERIFY(Told().isEmpty());
+            QVERIFY(QTest::qWaitFor([] { return !Told().isEmpty(); }));
+            QVERIFY2(Told().first().startsWith(Figure(FormAcceleration, "lblShipTime") + u". "_s +
+                                               Figure(FormAcceleration, "lblEarthTime") + u". "_s),
+                     qPrintable(Told().first()));
+            QTest::keyClicks(QApplication::focusWidget(), u"x"_s);
+            QVERIFY(QTest::qWaitFor([] { return Told().size() > 1; }));
+            QCOMPARE(Told(),
+                     (QStringList{Told().first(), Figure(FormAcceleration, "lblInputProblem")}));
+        });
+        for (const char* button : {"btnDIY", "btnAcceleration"}) {
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            Main(button)->setFocus();
+            Press(Qt::Key_Space);
+        }
+        QCOMPARE(modal.Shown().size(), 2);
     }
 
     // In every radio group the arrow keys move the choice and raise the group's click, as a

@@ -17,11 +17,19 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <chrono>
 #include <utility>
 
 namespace farstride::ui {
 
 AccelerationWindow* FormAcceleration = nullptr;
+
+namespace {
+
+// Long enough for the next keystroke of a number typed, short enough to answer the last one.
+constexpr std::chrono::milliseconds NewsPause{700};
+
+} // namespace
 
 // Closing is all the title bar offers, as for the notes: the window keeps the main window's size.
 // A dialog, as it is shown only modally over the main window.
@@ -57,10 +65,15 @@ void AccelerationWindow::BuildControls() {
         connect(m_edits[i], &QLineEdit::textChanged, this, [this, field] { FieldChange(field); });
     }
     connect(ui->cbDestination, &platform::FixedList::Change, this,
-            &AccelerationWindow::InputChange);
+            &AccelerationWindow::DestinationChange);
     for (platform::RadioGroup* group : {ui->rgDistanceUnit, ui->rgProfile})
         connect(group, &platform::RadioGroup::Click, this, &AccelerationWindow::InputChange);
     connect(ui->cbRoundTrip, &QCheckBox::toggled, this, &AccelerationWindow::InputChange);
+
+    // What changed is told once the user pauses, not at each keystroke.
+    m_newsPause.setSingleShot(true);
+    m_newsPause.setInterval(NewsPause);
+    connect(&m_newsPause, &QTimer::timeout, this, &AccelerationWindow::TellNews);
 }
 
 AccelerationWindow::~AccelerationWindow() = default;
@@ -71,11 +84,18 @@ void AccelerationWindow::FormCreate() {
     WhenBuilt([this] {
         ui->cbDestination->SetItemIndex(0);
         InputChange();
+        m_toldView = m_shownView;
     });
 }
 
 void AccelerationWindow::FormShow() {
     CoverMainWindow(*this);
+}
+
+// What is not yet told when the window closes is no news when it opens again.
+void AccelerationWindow::FormClose() {
+    m_newsPause.stop();
+    m_toldView = m_shownView;
 }
 
 void AccelerationWindow::FieldChange(present::AccelerationField field) {
@@ -106,7 +126,15 @@ void AccelerationWindow::InputChange() {
     state.RoundTrip = ui->cbRoundTrip->isChecked();
     state.ShipYears = ui->edtShipYears->text().toStdString();
     state.TooLong = std::exchange(m_tooLong, std::nullopt);
-    ShowView(present::ShowAcceleration(state));
+    m_shownView = present::ShowAcceleration(state);
+    ShowView(m_shownView);
+    m_newsPause.start();
+}
+
+void AccelerationWindow::DestinationChange() {
+    InputChange();
+    m_newsPause.stop();
+    m_toldView = m_shownView;
 }
 
 void AccelerationWindow::ShowView(const present::AccelerationView& view) {
@@ -131,6 +159,23 @@ void AccelerationWindow::ShowView(const present::AccelerationView& view) {
     SetText(ui->lblNeededAcceleration, view.NeededAcceleration);
     // The destination list tells a screen reader the times its choice gives.
     platform::SpeakFiguresWithLists({ui->cbDestination}, {ui->lblShipTime, ui->lblEarthTime});
+}
+
+void AccelerationWindow::TellNews() {
+    using enum present::AccelerationFigure;
+    const std::vector<std::pair<present::AccelerationFigure, const QLabel*>> labels{
+        {InputProblem, ui->lblInputProblem},
+        {ShipTime, ui->lblShipTime},
+        {EarthTime, ui->lblEarthTime},
+        {PeakSpeed, ui->lblPeakSpeed},
+        {PeakFactor, ui->lblPeakFactor},
+        {EarthGenerations, ui->lblEarthGenerations},
+        {ShipGenerations, ui->lblShipGenerations},
+        {Fuel, ui->lblFuel},
+        {NeededAcceleration, ui->lblNeededAcceleration}};
+    platform::SpeakFigures(*this,
+                           LabelsOf(labels, present::FiguresToTell(m_toldView, m_shownView)));
+    m_toldView = m_shownView;
 }
 
 } // namespace farstride::ui

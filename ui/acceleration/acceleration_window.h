@@ -14,6 +14,7 @@ class AccelerationWindow;
 #include "present/acceleration_model.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -36,6 +37,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
 
 private:
     void BuildControls();
@@ -44,7 +46,11 @@ private:
     void FieldChange(present::AccelerationField field);
     // Any input changed: the controls are read into the model's state and its view applied.
     void InputChange();
+    // A destination chosen: its list tells the times it gives at once.
+    void DestinationChange();
     void ShowView(const present::AccelerationView& view);
+    // Tells a screen reader what changed since it was last told, once the user pauses.
+    void TellNews();
 
     std::unique_ptr<Ui::AccelerationWindow> ui;
     // In the order of the fields.
@@ -53,6 +59,10 @@ private:
     std::array<QString, 3> m_keptTexts;
     // A refusal for length, told by the next recomputation only.
     std::optional<present::AccelerationField> m_tooLong;
+    // The view on screen, and the one a screen reader was last told of.
+    present::AccelerationView m_shownView;
+    present::AccelerationView m_toldView;
+    QTimer m_newsPause;
 };
 
 extern AccelerationWindow* FormAcceleration;

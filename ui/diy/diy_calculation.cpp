@@ -4,6 +4,7 @@
 
 #include "ui_diy_window.h"
 
+#include "platform/accessibility.h"
 #include "platform/message_box.h"
 #include "ui/widget_text.h"
 
@@ -21,6 +22,21 @@ void DiyWindow::btnCalculateClick() {
     ShowView();
     if (view.Refusal)
         platform::ShowMessage(platform::MessageType::Error, QString::fromStdString(*view.Refusal));
+    else
+        TellResults();
+}
+
+// A screen reader tells the results once, as they come.
+void DiyWindow::TellResults() {
+    using enum present::DiyFigure;
+    const std::vector<std::pair<present::DiyFigure, const QLabel*>> labels{
+        {Sentence, ui->lblResultTime},
+        {JourneyTime, ui->lblJourneyTime},
+        {JourneyGenerations, ui->lblJourneyGens},
+        {PassengerTime, ui->lblPassengerTime},
+        {PassengerGenerations, ui->lblPassengerGens}};
+    platform::SpeakFigures(*this,
+                           LabelsOf(labels, present::FiguresToTell(present::ViewOf(m_state))));
 }
 
 void DiyWindow::rgKorMClick() {

@@ -74,6 +74,7 @@ private:
     // The calculation (diy_calculation.cpp).
     void btnCalculateClick();
     void rgKorMClick();
+    void TellResults();
 
     std::unique_ptr<Ui::DiyWindow> ui;
     // In the order of the kinds of speed.

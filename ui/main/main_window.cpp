@@ -126,31 +126,28 @@ QList<platform::FixedList*> MainWindow::Lists() const {
     return {ui->cbOuter, ui->cbSolar, ui->cbCurrentTech, ui->cbTheoretical, ui->cbSF};
 }
 
-// Each list tells the figures with its choice, also after a choice of class or kind of
-// destination has changed them; only the figures on screen are told.
-void MainWindow::SpeakFigures(const std::vector<present::SpokenFigure>& figures) {
+QList<const QLabel*>
+MainWindow::FigureLabels(const std::vector<present::SpokenFigure>& figures) const {
     using enum present::SpokenFigure;
-    const std::pair<present::SpokenFigure, const QLabel*> figureLabels[] = {
-        {PerLightYearTime, ui->lblTime},
-        {PerLightYearPassengerTime, ui->lblTimeDilated},
-        {JourneyTime, ui->lblTravelTime},
-        {JourneyPassengerTime, ui->lblTravelTimeDilated}};
-    QList<const QLabel*> labels;
-    for (const present::SpokenFigure figure : figures)
-        for (const auto& [shown, label] : figureLabels)
-            if (shown == figure)
-                labels << label;
-    platform::SpeakFiguresWithLists(Lists(), labels);
+    return LabelsOf<present::SpokenFigure>({{PerLightYearTime, ui->lblTime},
+                                            {PerLightYearPassengerTime, ui->lblTimeDilated},
+                                            {JourneyTime, ui->lblTravelTime},
+                                            {JourneyPassengerTime, ui->lblTravelTimeDilated},
+                                            {LightYearLength, ui->lblDistance}},
+                                           figures);
 }
 
 // The panels top to bottom, and then what a screen reader tells, which reads the figures just
-// written and whether they are on screen.
+// written and whether they are on screen: each list the figures with its choice, also after a
+// choice of class or kind of destination has changed them, and the news of the change.
 void MainWindow::ShowView() {
     const present::MainWindowView view = present::Update(m_state, CurrentNumberFormat());
     ShowLightYear(view.LightYear);
     ShowTransport(view.Transport);
     ShowJourney(view.Journey);
-    SpeakFigures(view.Spoken);
+    platform::SpeakFiguresWithLists(Lists(), FigureLabels(view.Spoken));
+    platform::SpeakFigures(*this, FigureLabels(present::FiguresToTell(m_view, view)));
+    m_view = view;
 }
 
 void MainWindow::ShowSplash() {

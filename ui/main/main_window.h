@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
+
 namespace farstride::platform {
 class FixedList;
 class StretchedPicture;
@@ -48,9 +50,9 @@ private:
     // the main window where the splash was left.
     void ShowSplash();
 
-    // The five drop-down lists, and what a screen reader tells of the figures a choice gives.
+    // The five drop-down lists, and the labels of the figures a screen reader tells.
     QList<platform::FixedList*> Lists() const;
-    void SpeakFigures(const std::vector<present::SpokenFigure>& figures);
+    QList<const QLabel*> FigureLabels(const std::vector<present::SpokenFigure>& figures) const;
 
     // The model's view of the state, applied to the whole window.
     void ShowView();
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     // The selections and the figures kept for one light year; all zero at start.
     present::MainWindowState m_state;
+    // The view last applied, against which the next tells its news.
+    present::MainWindowView m_view;
 };
 
 extern MainWindow* Form1;
