@@ -260,6 +260,10 @@ SoftExtended Expm1(SoftExtended x) {
     return Apply(mpfr_expm1, x);
 }
 
+SoftExtended Atanh(SoftExtended x) {
+    return Apply(mpfr_atanh, x);
+}
+
 SoftExtended Pow(SoftExtended base, SoftExtended exponent) {
     return Apply(mpfr_pow, base, exponent);
 }

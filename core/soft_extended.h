@@ -85,6 +85,7 @@ public:
     friend SoftExtended Log1p(SoftExtended x);
     friend SoftExtended Exp(SoftExtended x);
     friend SoftExtended Expm1(SoftExtended x);
+    friend SoftExtended Atanh(SoftExtended x);
     friend SoftExtended Pow(SoftExtended base, SoftExtended exponent);
 
 private:
