@@ -125,20 +125,21 @@ private slots:
             QVERIFY(accessible->state().focused);
             QVERIFY(accessible->state().readOnly);
             QCOMPARE(accessible->text(QAccessible::Name), u"How it works"_s);
-            QCOMPARE(SpokenText(), Notes()->toPlainText());
+            // The plain text shows a no-break space as a space; a screen reader gets it as it is.
+            QCOMPARE(SpokenText().replace(QChar::Nbsp, u' '), Notes()->toPlainText());
         });
     }
 
     void textCarriesTheFormulas_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("one_g") << u"1 g is 9.80665 m/s²"_s;
-        QTest::newRow("time_factor") << u"γ = 1/√(1 − v²/c²)"_s;
+        QTest::newRow("time_factor") << u"γ = 1 / √(1 − v²/c²)"_s;
         QTest::newRow("leg_factor") << u"γ = 1 + aL"_s;
         QTest::newRow("crew_time") << u"τ = arcosh(1 + aL) / a"_s;
         QTest::newRow("earth_time") << u"t = √((1 + aL)² − 1) / a"_s;
         QTest::newRow("coast") << u"D/v on Earth and D/(γv) on board"_s;
         QTest::newRow("mass_ratio") << u"m₀ / m₁ = e^(Δη·c/u)"_s;
-        QTest::newRow("fuel") << u"(m₀/m₁ − 1) × P"_s;
+        QTest::newRow("fuel") << u"fuel = (m₀/m₁ − 1) × P"_s;
         QTest::newRow("pion_rocket") << u"AIAA 2003-4676"_s;
         QTest::newRow("logarithm") << u"arcosh(1 + aL) ≈ ln(2aL)"_s;
         QTest::newRow("newton") << u"t = 2√(L/a)"_s;

@@ -17,8 +17,11 @@ constexpr NotesBlock kBlocks[] = {
      u"their weight does at home, so they could live aboard for years."},
     {Kind::Paragraph,
      u"γ (gamma) is the time-dilation factor. While the ship moves at a speed v, Earth's clocks "
-     u"count γ = 1/√(1 − v²/c²) years for each year the crew live through. It is 1 at rest, "
-     u"about 1.15 at half the speed of light, and grows without limit as v nears c."},
+     u"count γ years for each year the crew live through:"},
+    {Kind::Formula, u"γ = 1 / √(1 − v²/c²)"},
+    {Kind::Paragraph,
+     u"It is 1 at rest, about 1.15 at half the speed of light, and grows without limit as v "
+     u"nears c."},
 
     {Kind::Heading, u"Flying at a constant acceleration"},
     {Kind::Paragraph,
@@ -26,8 +29,9 @@ constexpr NotesBlock kBlocks[] = {
      u"and 1 g is about 1.03 light years per year squared. A ship that sets off from rest at a "
      u"steady acceleration a, as the crew feel it, and keeps it over a distance L ends with"},
     {Kind::Formula, u"γ = 1 + aL,"},
-    {Kind::Paragraph,
-     u"so its top speed is v = √(1 − 1/γ²). Meanwhile the crew's clock and Earth's count"},
+    {Kind::Paragraph, u"so that its top speed is"},
+    {Kind::Formula, u"v = √(1 − 1/γ²)."},
+    {Kind::Paragraph, u"Meanwhile the crew's clock and Earth's count"},
     {Kind::Formula, u"crew's time  τ = arcosh(1 + aL) / a"},
     {Kind::Formula, u"Earth's time  t = √((1 + aL)² − 1) / a"},
     {Kind::Paragraph,
@@ -53,10 +57,12 @@ constexpr NotesBlock kBlocks[] = {
      u"up to a total Δη. For an exhaust that leaves at the speed u, the relativistic rocket "
      u"equation gives the mass ratio, the starting mass for each unit of mass that arrives:"},
     {Kind::Formula, u"m₀ / m₁ = e^(Δη·c/u)"},
+    {Kind::Paragraph, u"The fuel for a payload P, all that arrives, is then"},
+    {Kind::Formula, u"fuel = (m₀/m₁ − 1) × P."},
     {Kind::Paragraph,
-     u"The fuel for a payload P is then (m₀/m₁ − 1) × P. The faster the exhaust, the smaller the "
-     u"ratio, and no exhaust can leave faster than light: a photon rocket (u = c), which turns "
-     u"all of its fuel into light, needs the least fuel that any rocket could."},
+     u"The faster the exhaust, the smaller the ratio, and no exhaust can leave faster than light: "
+     u"a photon rocket (u = c), which turns all of its fuel into light, needs the least fuel "
+     u"that any rocket could."},
 
     {Kind::Heading, u"The engines"},
     {Kind::Paragraph, u"Perfect photon rocket: u = c, the limit above."},
@@ -68,14 +74,18 @@ constexpr NotesBlock kBlocks[] = {
      u"a third of the speed of light."},
     {Kind::Paragraph,
      u"Fusion rocket: u = 0.08 c. Fusing deuterium with helium-3 (D–³He) gives an ideal exhaust "
-     u"of 8.9 % of the speed of light (the interstellar rocket studies of the 1960s, as reported "
-     u"on crowlspace.com, 2010), and fusion fuels in general 4 % to 10 % (“Interstellar travel”, "
-     u"Wikipedia, on nuclear fusion rockets): 8 % is a fusion rocket near its best."},
+     u"of 8.9\u00a0% of the speed of light (the interstellar rocket studies of the 1960s, as "
+     u"reported "
+     u"on crowlspace.com, 2010), and fusion fuels in general 4\u00a0% to 10\u00a0% (“Interstellar "
+     u"travel”, "
+     u"Wikipedia, on nuclear fusion rockets): 8\u00a0% is a fusion rocket near its best."},
 
     {Kind::Heading, u"Why the crew's time grows so slowly"},
+    {Kind::Paragraph, u"On a long journey aL is large, and then"},
+    {Kind::Formula, u"arcosh(1 + aL) ≈ ln(2aL):"},
     {Kind::Paragraph,
-     u"On a long journey aL is large, and then arcosh(1 + aL) ≈ ln(2aL): the crew's time grows "
-     u"only with the logarithm of the distance. At 1 g, making a leg twice as long adds only "
+     u"the crew's time grows only with the logarithm of the distance. At 1 g, making a leg "
+     u"twice as long adds only "
      u"ln 2 / a, about 8 months, on board, while Earth's time doubles. Braking at the halfway "
      u"point at 1 g, the crew reach Proxima Centauri in about 3½ years (almost 6 pass on Earth), "
      u"the centre of the Milky Way in under 20 and the Andromeda Galaxy in under 29, while "

@@ -22,6 +22,8 @@ namespace {
 constexpr double kHeadingScale = 1.2;
 constexpr int kFormulaIndent = 1;
 constexpr int kBlockGap = 8;
+// Room between the text and the box's edges.
+constexpr int kMargin = 14;
 
 QTextBlockFormat BlockFormatOf(NotesBlockKind kind) {
     QTextBlockFormat format;
@@ -48,6 +50,7 @@ QTextCharFormat CharFormatOf(NotesBlockKind kind, const QFont& face) {
 // Writes the blocks into the text box's document, replacing what it held.
 void WriteBlocks(QTextEdit& box) {
     box.clear();
+    box.document()->setDocumentMargin(kMargin);
     QTextCursor cursor(box.document());
     bool first = true;
     for (const NotesBlock& block : AccelerationNotesTexts()) {
