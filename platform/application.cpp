@@ -130,16 +130,16 @@ void Application::ShowModal(Form* form) {
     if (m_terminated)
         return;
     form->setWindowModality(Qt::ApplicationModal);
-    BelongToMainWindow(*form);
+    BelongToOpener(*form);
     form->show();
+    // Showing from here on, also while an observer has it: a window it opens belongs to this one.
+    m_modalForms.push_back(form);
     if (m_modalObserver)
         m_modalObserver(form);
     // The observer may have closed the window or ended the run already.
-    if (form->isVisible() && !m_terminated) {
-        m_modalForms.push_back(form);
+    if (form->isVisible() && !m_terminated)
         form->exec();
-        m_modalForms.pop_back();
-    }
+    m_modalForms.pop_back();
     form->hide();
     // A hidden window would otherwise keep a buffer of its whole size until the end of the run.
     form->ReleaseNativeWindow();
@@ -175,14 +175,16 @@ void Application::CentreOnDesktop(QWidget* window) const {
     window->move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));
 }
 
-// Tells the window system that the window belongs to the main window: the main window then never
-// covers it, and where the program cannot place its windows the window system knows what to place
-// it over. A hidden window has no native window to tell it to, so it gets one first, once its
-// controls are built: a native window made before then would start at Qt's default size, and
-// the window manager may still answer with that size after the window has taken its own.
-void Application::BelongToMainWindow(Form& window) const {
+// Tells the window system that the window belongs to the window that opens it, the modal window
+// on top or else the main window: that window then never covers it, and where the program cannot
+// place its windows the window system knows what to place it over. A hidden window has no native
+// window to tell it to, so it gets one first, once its controls are built: a native window made
+// before then would start at Qt's default size, and the window manager may still answer with that
+// size after the window has taken its own.
+void Application::BelongToOpener(Form& window) const {
+    Form* opener = m_modalForms.empty() ? MainForm() : m_modalForms.back();
     window.Built().winId();
-    window.windowHandle()->setTransientParent(MainForm()->windowHandle());
+    window.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 // An X11 window manager tells the size of the frame only once it has framed the window, which it

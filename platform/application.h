@@ -46,7 +46,8 @@ public:
 
     // Shows a window modally, in its own dialog loop, and returns once it is hidden again; returns
     // at once when termination has been requested. The main window is on screen and in its place
-    // before the window shows, and the window belongs to it.
+    // before the window shows. The window belongs to the one that opens it: the modal window
+    // showing on top, or else the main window.
     void ShowModal(Form* form);
 
     // Tests take over each modal showing: the observer gets the shown window and should close it.
@@ -77,12 +78,12 @@ private:
     int Spin(QEventLoop& loop, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
     void CentreOnDesktop(QWidget* window) const;
     void FinishCentringMainWindow();
-    void BelongToMainWindow(Form& window) const;
+    void BelongToOpener(Form& window) const;
 
     std::vector<OwnedForm> m_forms;
     bool m_terminated = false;
-    // The loops of our own running now, innermost last, and the modal windows showing:
-    // termination ends them all.
+    // The loops of our own running now, innermost last, and the modal windows showing, the one on
+    // top last: termination ends them all.
     std::vector<QEventLoop*> m_loops;
     std::vector<Form*> m_modalForms;
     // Until the window manager has framed the main window, its centring cannot be exact.

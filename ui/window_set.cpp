@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/timeline.h"
 #include "ui/acceleration/acceleration_window.h"
+#include "ui/auxiliary/acceleration_notes_window.h"
 #include "ui/auxiliary/notes_window.h"
 #include "ui/auxiliary/splash_window.h"
 #include "ui/diy/diy_window.h"
@@ -24,6 +25,8 @@ void CreateWindowSet() {
     platform::MarkTimeline("do-it-yourself window created");
     app.CreateForm(FormAcceleration);
     platform::MarkTimeline("acceleration window created");
+    app.CreateForm(FormAccelerationNotes);
+    platform::MarkTimeline("acceleration notes window created");
 }
 
 } // namespace farstride::ui

@@ -5,9 +5,9 @@
 namespace farstride::ui {
 
 // Creates Form1 (the main window, whose creation handler checks the number format), Form2,
-// Form3, Form4 and FormAcceleration, all hidden and owned by the application object. Runs no event
-// loop, so tests get the real windows in their start state.
-// The application object clears the windows' names when it lets the windows go.
+// Form3, Form4, FormAcceleration and FormAccelerationNotes, all hidden and owned by the application
+// object. Runs no event loop, so tests get the real windows in their start state. The application
+// object clears the windows' names when it lets the windows go.
 void CreateWindowSet();
 
 } // namespace farstride::ui

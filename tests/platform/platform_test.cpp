@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -768,6 +769,31 @@ private slots:
         QVERIFY(!escapeShown);
         QCOMPARE(escapeName, u"Close without an answer"_s);
         QCOMPARE(answer, MessageButton::Yes);
+    }
+
+    // A modal window belongs to the window that opens it, so that the window system keeps it
+    // above that one: a window opened from another modal window belongs to that one, while the
+    // next opened from the main window, once that one has closed, belongs to the main window.
+    void modalWindowBelongsToTheWindowThatOpensIt() {
+        App().CreateForm(Probe);
+        App().CreateForm(Second);
+        App().CreateForm(Third);
+        Probe->show();
+        QHash<Form*, QList<bool>> ownedByOpener;
+        const QWindow* opener = Probe->windowHandle();
+        App().SetModalObserver([&](Form* form) {
+            ownedByOpener[form] << (form->windowHandle()->transientParent() == opener);
+            if (form == Second) {
+                opener = Second->windowHandle();
+                App().ShowModal(Third);
+                opener = Probe->windowHandle();
+            }
+            form->close();
+        });
+        App().ShowModal(Second);
+        App().ShowModal(Third);
+        QCOMPARE(ownedByOpener.value(Second), QList<bool>{true});
+        QCOMPARE(ownedByOpener.value(Third), (QList<bool>{true, true}));
     }
 
     // A real box belongs to the window it answers for, so that the window system keeps it above
