@@ -144,6 +144,10 @@ QRect Room(const QWidget& parent) {
     return parent.rect().marginsRemoved(QMargins(bevels, bevels, bevels, bevels));
 }
 
+QString Described(const QRect& place) {
+    return u"%1,%2 %3x%4"_s.arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
+
 // Every control that overlaps another beside it, reaches over its panel's bevels or out of the
 // window, or was given less than its least size.
 QStringList Misplaced() {
@@ -524,7 +528,8 @@ private slots:
             const QMap<QString, QRect> places = Places();
             for (auto place = places.cbegin(); place != places.cend(); ++place)
                 if (opening.contains(place.key()) && opening[place.key()] != place.value())
-                    moved << place.key();
+                    moved << place.key() + u" from "_s + Described(opening[place.key()]) +
+                                 u" to "_s + Described(place.value());
             QVERIFY2(moved.isEmpty(), qPrintable(view.Name + u": "_s + moved.join(u", "_s)));
         }
     }
