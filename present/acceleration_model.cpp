@@ -315,6 +315,12 @@ std::vector<AccelerationFigure> FiguresToTell(const AccelerationView& told,
         {ShipGenerations, &AccelerationView::ShipGenerations},
         {Fuel, &AccelerationView::Fuel},
         {NeededAcceleration, &AccelerationView::NeededAcceleration},
+        {TopSpeedNote, &AccelerationView::TopSpeedNote},
+        {FuelNote, &AccelerationView::FuelNote},
+        {FuelMass, &AccelerationView::FuelMass},
+        {NewtonTime, &AccelerationView::NewtonTime},
+        {AgeDifference, &AccelerationView::AgeDifference},
+        {ReachableDistance, &AccelerationView::ReachableDistance},
     };
     std::vector<AccelerationFigure> news;
     for (const auto& [figure, text] : texts)

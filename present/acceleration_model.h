@@ -116,6 +116,12 @@ enum class AccelerationFigure {
     ShipGenerations,
     Fuel,
     NeededAcceleration,
+    TopSpeedNote,
+    FuelNote,
+    FuelMass,
+    NewtonTime,
+    AgeDifference,
+    ReachableDistance,
 };
 // What is news from the view last told to the one shown: each text that changed to something to
 // read, a problem that appears among them. A text emptied is no news.

@@ -4,7 +4,8 @@
 button where the program reports it to be, and reads the crew's time through the accessibility
 bus, as a screen reader reads it, for the 1 g ship braking at halfway: Alpha Centauri in about
 three and a half years, the centre of the galaxy in 19.8, Andromeda in 28.6; and the
-acceleration that takes the crew to Andromeda in twenty years. Then hostile input, typed and pasted
+acceleration that takes the crew to Andromeda in twenty years, asked on the results' second page;
+and Proxima Centauri with a top speed of a tenth of light's. Then hostile input, typed and pasted
 through the X server's clipboard: a number with the other decimal symbol, an acceleration below
 the least, a pasted line break before a negative number, a paste longer than a field takes, and
 the round trip offered under the halfway plan only. Leaves the window open on Andromeda at 1 g for
@@ -15,6 +16,7 @@ Usage: acceleration.py DECIMAL GROUPING   (such as U+002C U+002E; the main windo
 """
 import re
 import subprocess
+import os
 import sys
 import time
 
@@ -73,6 +75,32 @@ ACCELERATION = "Acceleration in g"
 CREW_YEARS = "Years of the crew's time to arrive within"
 
 
+def show_page(win, tab):
+    """Turns the results to the page of that tab, by its accessible action, as assistive
+    technology does."""
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "atspi_do.py"),
+                    "Press", win.get_name(), tab], check=True)
+
+
+def check_top_speed(win):
+    """Proxima Centauri at 1 g, stopping the engine at a tenth of light's speed: some 42 years of
+    coasting for the crew; unchecked, the field is out of use again."""
+    figures.choose(win, DESTINATION, 10)
+    destination = figures.control(win, DESTINATION, "combo box")
+    figures.wait_until(lambda: figures.text_of(destination).startswith("Proxima"),
+                       "Proxima Centauri is chosen")
+    box = figures.control(win, "Stop accelerating at", "check box")
+    figures.set_checked(box, True)
+    speed = figures.control(win, "Top speed as a percentage of the speed of light", "text")
+    figures.wait_until(lambda: speed.get_state_set().contains(Atspi.StateType.ENABLED),
+                       "the top speed's field is in use once checked")
+    figures.type_over(speed, "10")
+    figures.expect(win, CREW_TIME, figures.local("42.3 years"), "Proxima at a tenth of light")
+    figures.set_checked(box, False)
+    figures.wait_until(lambda: not speed.get_state_set().contains(Atspi.StateType.ENABLED),
+                       "the top speed's field is out of use once unchecked")
+
+
 def paste_over(field, text):
     """Puts the text on the X server's clipboard and pastes it over the field with Ctrl+V."""
     subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
@@ -100,6 +128,7 @@ def check_hostile_input(win):
     paste_over(acceleration, "\t\u200f1\u202e\r\n")
     figures.expect(win, ACCELERATION, "1", "pasted blanks and direction marks dropped")
 
+    show_page(win, "Arrive in time")
     crew = figures.control(win, CREW_YEARS, "text")
     figures.type_over(crew, "3")
     paste_over(crew, "1." + "0" * 40 + "e5")
@@ -141,12 +170,15 @@ def main():
         failures += not ok
         if earth is not None:
             figures.expect(win, EARTH_TIME, figures.local(earth), name)
+    check_top_speed(win)
     check_hostile_input(win)
+    figures.choose(win, DESTINATION, 8)
     # Backwards: the acceleration that brings the crew to Andromeda in twenty years.
     figures.type_over(figures.control(win, "Years of the crew's time to arrive within", "text"),
                       figures.local("20"))
     figures.expect(win, "Acceleration needed to arrive within that time", figures.local("1.47 g"),
                    "Andromeda Galaxy in 20 years")
+    show_page(win, "Journey")
     failures += len(figures.failures)
     print(f"{len(JOURNEYS) + figures.compared - failures} figures as expected, {failures} not")
     return 1 if failures else 0

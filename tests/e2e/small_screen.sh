@@ -75,12 +75,14 @@ tab_and_click() {
     read -r bx by bw bh < <(control_box "$@")
     click_at $((bx + bw / 2)) $((by + bh / 2))
 }
-# The acceleration window's backward field lies below the fold of a small screen: clicked where
-# Tab has scrolled it to, it takes what is typed, and the answer follows.
+# The acceleration window's backward field lies below the fold of a small screen, on the second
+# page of the results: clicked where Tab has scrolled it to, it takes what is typed, and the
+# answer follows.
 answer=("Constant acceleration" "Acceleration needed to arrive within that time")
 answer_is_not() { [ "$("$query" text "${answer[@]}")" != "$1" ]; }
 check_backward_field() {
     local title=${answer[0]} field="Years of the crew's time to arrive within" before
+    "$(dirname "$0")/atspi_do.py" Press "$title" "Arrive in time"
     before=$("$query" text "${answer[@]}")
     tab_to "$title" "$1" "Acceleration in g"
     tab_and_click "$title" "$1" "$field" text

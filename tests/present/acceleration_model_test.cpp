@@ -524,7 +524,8 @@ TEST(AccelerationModel, AstronomicalUnitsAndParsecsAreTheIausOwn) {
 }
 
 // What a screen reader is told when typing pauses: a problem that appears, and otherwise each
-// result that changed to a text, the crew's and Earth's times first.
+// result that changed to a text, the crew's and Earth's times first, the notes and the rocket's,
+// Newton's and the twins' figures after the journey's own.
 TEST(AccelerationModel, TellsWhatChangedSinceItLastTold) {
     using enum AccelerationFigure;
     const struct {
@@ -534,13 +535,18 @@ TEST(AccelerationModel, TellsWhatChangedSinceItLastTold) {
         std::vector<AccelerationFigure> news;
     } cases[] = {
         {"unchanged", "1", "1", {}},
-        {"acceleration_typed", "1", "2", {ShipTime, EarthTime, PeakSpeed, PeakFactor, Fuel}},
+        {"acceleration_typed",
+         "1",
+         "2",
+         {ShipTime, EarthTime, PeakSpeed, PeakFactor, Fuel, FuelMass, NewtonTime, AgeDifference,
+          ReachableDistance}},
         {"problem_appears", "1", "10x", {InputProblem}},
         {"same_problem", "10x", "10xy", {}},
         {"problem_gone",
          "10x",
          "2",
-         {ShipTime, EarthTime, PeakSpeed, PeakFactor, EarthGenerations, ShipGenerations, Fuel}},
+         {ShipTime, EarthTime, PeakSpeed, PeakFactor, EarthGenerations, ShipGenerations, Fuel,
+          FuelMass, NewtonTime, AgeDifference, ReachableDistance}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

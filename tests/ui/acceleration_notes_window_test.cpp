@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -86,8 +87,9 @@ private slots:
         OpenNotes(coversTheMainWindow);
     }
 
-    // Opened from the acceleration window, it lies exactly over that one and belongs to it, so
-    // that the window system keeps it on top; closing it returns to the acceleration window.
+    // Opened by the acceleration window's «How it works», it lies exactly over that one and
+    // belongs to it, so that the window system keeps it on top; closing it returns to the
+    // acceleration window.
     void opensOverTheAccelerationWindowAndBelongsToIt() {
         bool ownedByAcceleration = false;
         QRect notesAt;
@@ -101,7 +103,8 @@ private slots:
                 return;
             }
             accelerationAt = shown->geometry();
-            App().ShowModal(FormAccelerationNotes);
+            QTest::mouseClick(test::Control<QPushButton>(shown, "btnAccelerationNotes"),
+                              Qt::LeftButton);
             accelerationShownAfter =
                 shown->isVisible() && QApplication::activeModalWidget() == shown;
         });

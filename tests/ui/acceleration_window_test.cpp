@@ -22,8 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -46,7 +49,9 @@ constexpr int Moon = 0;
 constexpr int AlphaCentauri = 3;
 constexpr int Andromeda = 8;
 constexpr int Whirlpool = 9;
+constexpr int Proxima = 10;
 constexpr int OtherDistance = 21;
+constexpr int OtherEngine = 3;
 
 template <typename Widget = QWidget>
 Widget* Control(const QString& name) {
@@ -59,6 +64,23 @@ QLineEdit* Edit(const QString& name) {
 
 QString Shown(const QString& label) {
     return Control<QLabel>(label)->text();
+}
+
+QTabWidget* Pages() {
+    return Control<QTabWidget>(u"tabResults"_s);
+}
+
+void ShowPage(int page) {
+    QTabBar* tabs = Pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    QCOMPARE(Pages()->currentIndex(), page);
+}
+
+// A control on a page of the results is reached by picking that page's tab first.
+void Reveal(const QWidget* control) {
+    for (int page = 0; page < Pages()->count(); ++page)
+        if (Pages()->widget(page)->isAncestorOf(control) && Pages()->currentIndex() != page)
+            ShowPage(page);
 }
 
 const QStringList Results{u"lblEarthTime"_s,  u"lblShipTime"_s,         u"lblPeakSpeed"_s,
@@ -84,7 +106,30 @@ void Open() {
 }
 
 void TypeOver(const QString& field, const QString& keys) {
+    Reveal(Edit(field));
     test::TypeOver(Edit(field), keys);
+}
+
+void Press(const QString& button) {
+    Reveal(Control(button));
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+}
+
+void ChooseEngine(int entry) {
+    auto* list = Control<platform::FixedList>(u"cbEngine"_s);
+    Reveal(list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < entry; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->ItemIndex(), entry);
+}
+
+void SetChecked(const QString& name, bool wanted) {
+    auto* box = Control<QCheckBox>(name);
+    if (box->isChecked() != wanted)
+        QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->isChecked(), wanted);
 }
 
 // Picks a destination with the keyboard, as a user does in a closed drop-down list.
@@ -102,10 +147,7 @@ void Pick(const QString& group, int item) {
 }
 
 void SetRoundTrip(bool wanted) {
-    auto* box = Control<QCheckBox>(u"cbRoundTrip"_s);
-    if (box->isChecked() != wanted)
-        QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(box->isChecked(), wanted);
+    SetChecked(u"cbRoundTrip"_s, wanted);
 }
 
 // ---- Where the window's layouts put its controls: those of the window itself and of its panels.
@@ -125,7 +167,7 @@ QList<const QWidget*> LaidOutParents() {
     return parents;
 }
 
-// Each shown control by name, where it stands in the window.
+// Each shown control by name, where it stands in the window, on the page shown.
 QMap<QString, QRect> Places() {
     QMap<QString, QRect> places;
     for (const QWidget* parent : LaidOutParents())
@@ -449,7 +491,18 @@ private slots:
         QCOMPARE(Control<platform::RadioGroup>(u"rgProfile"_s)->Items(),
                  (QStringList{u"Brake at the halfway point"_s, u"Accelerate all the way"_s}));
         QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->Items(),
-                 (QStringList{u"Kilometers"_s, u"Miles"_s, u"Light years"_s}));
+                 (QStringList{u"Kilometers"_s, u"Miles"_s, u"Light years"_s,
+                              u"Astronomical units"_s, u"Parsecs"_s}));
+        auto* engines = Control<platform::FixedList>(u"cbEngine"_s);
+        QCOMPARE(engines->ItemIndex(), 0);
+        QCOMPARE(engines->itemText(0), u"Perfect photon rocket"_s);
+        QCOMPARE(engines->itemText(OtherEngine), u"Other exhaust speed"_s);
+        QCOMPARE(Edit(u"edtPayload"_s)->text(), u"1"_s);
+        QVERIFY(!Control<QCheckBox>(u"cbTopSpeed"_s)->isChecked());
+        QVERIFY(!Edit(u"edtTopSpeed"_s)->isEnabled());
+        QVERIFY(!Edit(u"edtExhaustSpeed"_s)->isEnabled());
+        QVERIFY(!Control(u"btnUseAcceleration"_s)->isEnabled());
+        QCOMPARE(Pages()->currentIndex(), 0);
         QVERIFY(!Edit(u"edtDistance"_s)->isEnabled());
         QVERIFY(!Control(u"rgDistanceUnit"_s)->isEnabled());
         QVERIFY(!Control<QCheckBox>(u"cbRoundTrip"_s)->isChecked());
@@ -457,7 +510,7 @@ private slots:
         QCOMPARE(Shown(u"lblInputProblem"_s), QString());
         QVERIFY(Control<platform::StretchedPicture>(u"imgShip"_s)->IsLoaded());
         // The assumptions are stated in the window.
-        QVERIFY(Shown(u"stAssumptions"_s).contains(u"never coasts"_s));
+        QVERIFY(Shown(u"stAssumptions"_s).contains(u"whenever the engine runs"_s));
         QVERIFY(Shown(u"lblFuelNote"_s).contains(u"no rocket could need less"_s));
     }
 
@@ -472,6 +525,12 @@ private slots:
             {u"edtShipYears", u"To arrive within"},
             {u"lblShipTime", u"Time for the crew"},
             {u"lblFuel", u"Starting mass for each tonne that arrives"},
+            {u"edtExhaustSpeed", u"exhaust at"},
+            {u"cbEngine", u"Engine"},
+            {u"edtPayload", u"Payload"},
+            {u"lblFuelMass", u"Fuel to carry for the payload"},
+            {u"lblNewtonTime", u"Time without relativity (Newton)"},
+            {u"lblReachableDistance", u"In those years, at the acceleration above, the ship goes"},
         };
         for (const auto& [control, caption] : labelled) {
             QAccessibleInterface* accessible =
@@ -486,13 +545,27 @@ private slots:
 
     // The layouts give every control its room, apart from the others and within its panel, and
     // keep each where it stood at opening whatever comes to be shown: a refusal, the note that
-    // replaces the round trip, the widest figures. Each view is entered from the one before.
+    // replaces the round trip, the top speed's note, the widest figures, a typed exhaust speed and
+    // the largest fuel mass; on every page of the results. Each view is entered from the one
+    // before.
     void controlsKeepTheirPlacesApart() {
         Open();
         test::Settle();
-        const QStringList atOpening = Misplaced();
+        const auto everyPage = [](QStringList& wrong) {
+            QMap<QString, QRect> places;
+            const int shown = Pages()->currentIndex();
+            for (int page = 0; page < Pages()->count(); ++page) {
+                ShowPage(page);
+                test::Settle();
+                wrong << Misplaced();
+                places.insert(Places());
+            }
+            ShowPage(shown);
+            return places;
+        };
+        QStringList atOpening;
+        const QMap<QString, QRect> opening = everyPage(atOpening);
         QVERIFY2(atOpening.isEmpty(), qPrintable(atOpening.join(u"; "_s)));
-        const QMap<QString, QRect> opening = Places();
         struct View {
             QString Name;
             std::function<void()> Enter;
@@ -508,24 +581,41 @@ private slots:
                  Pick(u"rgProfile"_s, 1);
              },
              u"lblRoundTripNote"_s},
+            {u"a top speed never reached"_s,
+             [] {
+                 SetChecked(u"cbTopSpeed"_s, true);
+                 TypeOver(u"edtTopSpeed"_s, u"99.9"_s);
+             },
+             u"lblTopSpeedNote"_s},
             {u"the widest figures"_s,
              [] {
+                 SetChecked(u"cbTopSpeed"_s, false);
                  Choose(OtherDistance);
                  TypeOver(u"edtAcceleration"_s, u"1000000"_s);
                  TypeOver(u"edtDistance"_s, u"100000000000"_s);
                  TypeOver(u"edtShipYears"_s, u"0.000000001"_s);
              },
              u"lblNeededAcceleration"_s},
+            {u"a slow exhaust and a heavy payload"_s,
+             [] {
+                 ChooseEngine(OtherEngine);
+                 TypeOver(u"edtExhaustSpeed"_s, u"0.0001"_s);
+                 TypeOver(u"edtPayload"_s, u"1000000000"_s);
+             },
+             u"lblFuelMass"_s},
+            {u"the farthest reach"_s, [] { TypeOver(u"edtShipYears"_s, u"1000000"_s); },
+             u"lblReachableDistance"_s},
         };
         for (const View& view : views) {
             view.Enter();
             test::Settle();
+            Reveal(Control(view.Telltale));
             QVERIFY2(Control(view.Telltale)->isVisible() && !Shown(view.Telltale).isEmpty(),
                      qPrintable(view.Name));
-            const QStringList wrong = Misplaced();
+            QStringList wrong;
+            const QMap<QString, QRect> places = everyPage(wrong);
             QVERIFY2(wrong.isEmpty(), qPrintable(view.Name + u": "_s + wrong.join(u"; "_s)));
             QStringList moved;
-            const QMap<QString, QRect> places = Places();
             for (auto place = places.cbegin(); place != places.cend(); ++place)
                 if (opening.contains(place.key()) && opening[place.key()] != place.value())
                     moved << place.key() + u" from "_s + Described(opening[place.key()]) +
@@ -764,13 +854,50 @@ private slots:
                 focus = focus->parentWidget();
             return focus ? focus->objectName() : QString();
         };
-        QStringList order;
-        for (int i = 0; i < 6; ++i) {
-            order << focused();
+        const auto tabThrough = [&](int steps) {
+            QStringList order;
+            for (int i = 0; i < steps; ++i) {
+                order << focused();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return order;
+        };
+        const QString pages = Pages()->tabBar()->objectName();
+        QCOMPARE(
+            tabThrough(8),
+            (QStringList{u"edtAcceleration"_s, u"cbDestination"_s, u"rgProfile"_s, u"cbRoundTrip"_s,
+                         u"cbTopSpeed"_s, u"btnAccelerationNotes"_s, pages, u"edtAcceleration"_s}));
+        // The top speed's field joins in once checked; on the tabs, the arrow keys turn the
+        // pages, and Tab goes into the page shown.
+        SetChecked(u"cbTopSpeed"_s, true);
+        Edit(u"edtAcceleration"_s)->setFocus();
+        for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(order, (QStringList{u"edtAcceleration"_s, u"cbDestination"_s, u"rgProfile"_s,
-                                     u"cbRoundTrip"_s, u"edtShipYears"_s, u"edtAcceleration"_s}));
+        QCOMPARE(tabThrough(2), (QStringList{u"edtTopSpeed"_s, u"btnAccelerationNotes"_s}));
+        QCOMPARE(focused(), pages);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(Pages()->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), u"edtShipYears"_s);
+        QTest::keyClicks(QApplication::focusWidget(), u"0.001"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), u"btnUseAcceleration"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), u"edtAcceleration"_s);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), pages);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(tabThrough(3),
+                 (QStringList{u"cbEngine"_s, u"edtPayload"_s, u"edtAcceleration"_s}));
+        ChooseEngine(OtherEngine);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(tabThrough(3),
+                 (QStringList{u"edtExhaustSpeed"_s, u"edtPayload"_s, u"edtAcceleration"_s}));
+        SetChecked(u"cbTopSpeed"_s, false);
+        ShowPage(0);
+        Edit(u"edtAcceleration"_s)->setFocus();
 
         Choose(OtherDistance);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -779,14 +906,17 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"rgDistanceUnit"_s);
         QCOMPARE(Shown(u"lblShipTime"_s), u"19.8 years"_s);
-        // Tab enters the units at the chosen one, and the arrow to the left picks the one before.
+        // Tab enters the units at the chosen one, and the arrows pick the one they point to in
+        // the units' two rows: left of the light years the kilometres, and under them the miles.
         QVERIFY(test::RadioItem(FormAcceleration, u"rgDistanceUnit"_s, 2)->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 1);
-        QCOMPARE(Shown(u"lblShipTime"_s), u"1 :   8 : 59  H:M:S"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 0);
         QCOMPARE(Shown(u"lblShipTime"_s), u"0 : 54 : 23  H:M:S"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 1);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"1 :   8 : 59  H:M:S"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(Control<platform::RadioGroup>(u"rgDistanceUnit"_s)->ItemIndex(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focused(), u"rgProfile"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -794,6 +924,136 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(Control<QCheckBox>(u"cbRoundTrip"_s)->isChecked());
         QCOMPARE(Shown(u"lblShipTime"_s), u"1 : 48 : 46  H:M:S"_s);
+    }
+
+    // The acceleration answered backwards, used: the field takes it as if typed, and the crew's
+    // time then keeps to the years asked for; in a comma format it is written with a comma.
+    void theNeededAccelerationIsPutToUse_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("instant");
+        QTest::newRow("english") << false << u"1.47"_s << u"0.0000001"_s;
+        QTest::newRow("german") << true << u"1,47"_s << u"0,0000001"_s;
+    }
+
+    void theNeededAccelerationIsPutToUse() {
+        QFETCH(bool, german);
+        QFETCH(QString, used);
+        QFETCH(QString, instant);
+        if (german) {
+            m_format.reset();
+            m_format = std::make_unique<ScopedNumberFormat>(DeDe);
+        }
+        Open();
+        Choose(Andromeda);
+        TypeOver(u"edtShipYears"_s, u"20"_s);
+        QVERIFY(Control(u"btnUseAcceleration"_s)->isEnabled());
+        Press(u"btnUseAcceleration"_s);
+        QCOMPARE(Edit(u"edtAcceleration"_s)->text(), used);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"20 years"_s);
+        QVERIFY(Shown(u"lblReachableDistance"_s).endsWith(u" light years"_s));
+        // Beyond the window's limits the answer is told but cannot be used.
+        TypeOver(u"edtShipYears"_s, instant);
+        QVERIFY(Shown(u"lblNeededAcceleration"_s).contains(u"limit"_s));
+        QVERIFY(!Control(u"btnUseAcceleration"_s)->isEnabled());
+    }
+
+    // Proxima Centauri at 1 g, braking at halfway: about three and a half years for the crew; a
+    // top speed of a tenth of light's makes it some 42 years of coasting, one the ship never
+    // reaches is told, light's own is refused, and unchecked the field is out of use.
+    void aTopSpeedIsCoastedAt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shipTime");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a_tenth_of_light") << u"10"_s << u"42.3 years"_s << QString() << QString();
+        QTest::newRow("never_reached")
+            << u"99.9"_s << u"3 :   6 : 15  Y:M:D"_s
+            << u"The ship never reaches that speed: the journey is too short."_s << QString();
+        QTest::newRow("light") << u"100"_s << QString() << QString()
+                               << u"The top speed must be below 100% of light's speed."_s;
+    }
+
+    void aTopSpeedIsCoastedAt() {
+        QFETCH(QString, typed);
+        Open();
+        Choose(Proxima);
+        QCOMPARE(Shown(u"lblShipTime"_s), u"3 :   6 : 15  Y:M:D"_s);
+        SetChecked(u"cbTopSpeed"_s, true);
+        QVERIFY(Edit(u"edtTopSpeed"_s)->isEnabled());
+        TypeOver(u"edtTopSpeed"_s, typed);
+        QTEST(Shown(u"lblShipTime"_s), "shipTime");
+        QTEST(Shown(u"lblTopSpeedNote"_s), "note");
+        QTEST(Shown(u"lblInputProblem"_s), "problem");
+        SetChecked(u"cbTopSpeed"_s, false);
+        QVERIFY(!Edit(u"edtTopSpeed"_s)->isEnabled());
+        QCOMPARE(Shown(u"lblShipTime"_s), u"3 :   6 : 15  Y:M:D"_s);
+        QCOMPARE(Shown(u"lblTopSpeedNote"_s), QString());
+        QCOMPARE(Shown(u"lblInputProblem"_s), QString());
+    }
+
+    // The engine chosen gives the fuel and says which rocket it is for; another exhaust speed is
+    // typed; the fuel to carry grows with the payload.
+    void theFuelFollowsTheEngineAndThePayload() {
+        Open();
+        Choose(Proxima);
+        QCOMPARE(Shown(u"lblFuel"_s), u"38.7 tonnes"_s);
+        QVERIFY(Shown(u"lblFuelNote"_s).contains(u"photon rocket"_s));
+        QCOMPARE(Shown(u"lblFuelMass"_s), u"37.7 tonnes"_s);
+        ChooseEngine(1);
+        QCOMPARE(Shown(u"lblFuel"_s), u"58,100 tonnes"_s);
+        QVERIFY(Shown(u"lblFuelNote"_s).contains(u"antimatter"_s));
+        QVERIFY(!Edit(u"edtExhaustSpeed"_s)->isEnabled());
+        ChooseEngine(OtherEngine);
+        QVERIFY(Edit(u"edtExhaustSpeed"_s)->isEnabled());
+        TypeOver(u"edtExhaustSpeed"_s, u"50"_s);
+        QCOMPARE(Shown(u"lblFuelNote"_s),
+                 u"with a rocket whose exhaust leaves at 50% of light's speed."_s);
+        const QString perTonne = Shown(u"lblFuelMass"_s);
+        TypeOver(u"edtPayload"_s, u"1000"_s);
+        QCOMPARE(Shown(u"lblFuel"_s), Shown(u"lblFuel"_s));
+        const auto tonnes = [](const QString& text) {
+            return Significant(text.chopped(u" tonnes"_s.size()));
+        };
+        const auto one = tonnes(perTonne);
+        const auto thousand = tonnes(Shown(u"lblFuelMass"_s));
+        QVERIFY(one && thousand);
+        QVERIFY2(one->Low * 1000 <= thousand->High && thousand->Low <= one->High * 1000,
+                 qPrintable(perTonne + u" / "_s + Shown(u"lblFuelMass"_s)));
+        TypeOver(u"edtPayload"_s, u"0"_s);
+        QCOMPARE(Shown(u"lblInputProblem"_s), u"The payload must be greater than 0 tonnes."_s);
+        QCOMPARE(Shown(u"lblFuelMass"_s), QString());
+    }
+
+    // A parsec typed, or as many astronomical units, flies the same journey.
+    void parsecsAndAstronomicalUnitsAreOneDistance() {
+        Open();
+        Choose(OtherDistance);
+        TypeOver(u"edtDistance"_s, u"1"_s);
+        Pick(u"rgDistanceUnit"_s, 4);
+        const QStringList inParsecs{Shown(u"lblEarthTime"_s), Shown(u"lblShipTime"_s)};
+        QCOMPARE(inParsecs, (QStringList{u"4 :   9 : 27  Y:M:D"_s, u"3 :   2 :   6  Y:M:D"_s}));
+        TypeOver(u"edtDistance"_s, u"206264.806247"_s);
+        Pick(u"rgDistanceUnit"_s, 3);
+        QCOMPARE((QStringList{Shown(u"lblEarthTime"_s), Shown(u"lblShipTime"_s)}), inParsecs);
+    }
+
+    // Newton's time beside Einstein's, spoken in words, and what the twins see.
+    void newtonAndTheTwins() {
+        Open();
+        Choose(Andromeda);
+        QCOMPARE(Shown(u"lblNewtonTime"_s), u"3,112.4 years, at up to 1,606 times light's speed"_s);
+        QCOMPARE(Shown(u"lblAgeDifference"_s),
+                 u"On arrival, Earth's clocks are 2,499,973.3 years ahead of the crew's."_s);
+        Choose(AlphaCentauri);
+        SetRoundTrip(true);
+        QCOMPARE(Shown(u"lblAgeDifference"_s),
+                 u"The crew come home 4 years, 3 months and 20 days younger than those who "
+                 u"stayed."_s);
+        QAccessibleInterface* newton =
+            QAccessible::queryAccessibleInterface(Control(u"lblNewtonTime"_s));
+        QVERIFY(newton->text(QAccessible::Name).contains(u"years"_s));
+        QVERIFY(newton->text(QAccessible::Name).contains(u"month"_s));
     }
 
     void reopeningKeepsTheInputsAndCoversTheMovedMainWindow() {

@@ -90,7 +90,8 @@ QString ReadText(QWidget* widget) {
 bool IsTime(const QLabel* label) {
     static const QStringList times{
         u"lblTime"_s,        u"lblTimeDilated"_s,   u"lblTravelTime"_s, u"lblTravelTimeDilated"_s,
-        u"lblJourneyTime"_s, u"lblPassengerTime"_s, u"lblEarthTime"_s,  u"lblShipTime"_s};
+        u"lblJourneyTime"_s, u"lblPassengerTime"_s, u"lblEarthTime"_s,  u"lblShipTime"_s,
+        u"lblNewtonTime"_s};
     return times.contains(label->objectName());
 }
 
@@ -218,6 +219,8 @@ private slots:
         constexpr auto List = QAccessible::ComboBox;
         constexpr auto Group = QAccessible::Grouping;
         constexpr auto Field = QAccessible::EditableText;
+        constexpr auto CheckBox = QAccessible::CheckBox;
+        constexpr auto Button = QAccessible::Button;
 
         row("Form1", "rgKmOrM", "Unit of length", Group);
         row("Form1", "lblDistance", "Length of a light year", Label);
@@ -315,8 +318,23 @@ private slots:
         row("FormAcceleration", "lblPeakFactor", "Time dilation at top speed", Label);
         row("FormAcceleration", "lblEarthGenerations", "Generations on Earth", Label);
         row("FormAcceleration", "lblShipGenerations", "Crew generations", Label);
-        row("FormAcceleration", "lblFuel",
-            "Starting mass per tonne arriving, with a perfect photon rocket", Label);
+        row("FormAcceleration", "lblFuel", "Starting mass per tonne arriving", Label);
+        row("FormAcceleration", "lblFuelNote", "Rocket of the fuel figures", Label);
+        row("FormAcceleration", "cbTopSpeed", "Stop accelerating at", CheckBox);
+        row("FormAcceleration", "edtTopSpeed", "Top speed as a percentage of the speed of light",
+            Field);
+        row("FormAcceleration", "cbEngine", "Engine", List);
+        row("FormAcceleration", "edtExhaustSpeed",
+            "Exhaust speed as a percentage of the speed of light", Field);
+        row("FormAcceleration", "edtPayload", "Payload in tonnes", Field);
+        row("FormAcceleration", "lblFuelMass", "Fuel to carry for the payload", Label);
+        row("FormAcceleration", "lblTopSpeedNote", "Note on the top speed", Label);
+        row("FormAcceleration", "lblNewtonTime", "Journey time without relativity", Label);
+        row("FormAcceleration", "lblAgeDifference", "What the twins see", Label);
+        row("FormAcceleration", "lblReachableDistance",
+            "Distance the ship goes in the crew's years", Label);
+        row("FormAcceleration", "btnUseAcceleration", "Use this acceleration", Button);
+        row("FormAcceleration", "btnAccelerationNotes", "How it works", Button);
         row("FormAcceleration", "lblNeededAcceleration",
             "Acceleration needed to arrive within that time", Label);
     }
@@ -644,6 +662,14 @@ private slots:
                 QCOMPARE(Focused(), u"cbRoundTrip"_s);
                 Press(Qt::Key_Space);
                 QCOMPARE(Value(shipTime), u"6 : 11 :   0  Y:M:D"_s);
+                // Past the top speed and the notes' button to the results' tabs, whose second
+                // page asks for the crew's time.
+                for (const char* next :
+                     {"cbTopSpeed", "btnAccelerationNotes", "qt_tabwidget_tabbar"}) {
+                    Press(Qt::Key_Tab);
+                    QCOMPARE(Focused(), QString::fromLatin1(next));
+                }
+                Press(Qt::Key_Right);
                 Press(Qt::Key_Tab);
                 QCOMPARE(Focused(), u"edtShipYears"_s);
                 seen << Focused();

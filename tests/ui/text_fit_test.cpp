@@ -24,9 +24,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace farstride;
@@ -56,7 +59,10 @@ const QSet<QString> RunTimeTexts{
     QStringLiteral("lblInputProblem"), QStringLiteral("lblEarthTime"),
     QStringLiteral("lblShipTime"), QStringLiteral("lblPeakSpeed"), QStringLiteral("lblPeakFactor"),
     QStringLiteral("lblEarthGenerations"), QStringLiteral("lblShipGenerations"),
-    QStringLiteral("lblFuel"), QStringLiteral("lblNeededAcceleration")};
+    QStringLiteral("lblFuel"), QStringLiteral("lblNeededAcceleration"),
+    QStringLiteral("lblTopSpeedNote"), QStringLiteral("lblFuelNote"), QStringLiteral("lblFuelMass"),
+    QStringLiteral("lblNewtonTime"), QStringLiteral("lblAgeDifference"),
+    QStringLiteral("lblReachableDistance")};
 
 // How many pixels a line of text is wider than its room.
 int Overflow(const QWidget& control, const QRect& room, const QString& text) {
@@ -208,16 +214,30 @@ private slots:
     void accelerationWindowTextsFit() {
         FormAcceleration->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormAcceleration));
-        QStringList shortfalls = Shortfalls(*FormAcceleration);
+        QStringList shortfalls;
+        // The results' pages are measured each as it shows, picked by its tab.
+        auto* pages = Control<QTabWidget>(FormAcceleration, "tabResults");
+        const auto onEveryPage = [&](const std::function<void()>& measure) {
+            for (int page = 0; page < pages->count(); ++page) {
+                QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                                  pages->tabBar()->tabRect(page).center());
+                QCOMPARE(pages->currentIndex(), page);
+                measure();
+            }
+        };
+        onEveryPage([&] { shortfalls << Shortfalls(*FormAcceleration); });
         auto* list = Control<platform::FixedList>(FormAcceleration, "cbDestination");
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
         QVERIFY(Control(FormAcceleration, "edtDistance")->isEnabled());
         const auto figuresOverflow = [&] {
-            for (const QLabel* label : FormAcceleration->findChildren<QLabel*>())
-                if (label->objectName().startsWith(QStringLiteral("lbl")) &&
-                    LabelOverflow(*label) > 0)
-                    shortfalls << Shortfall(*label, label->text(), LabelOverflow(*label));
+            onEveryPage([&] {
+                for (const QLabel* label : FormAcceleration->findChildren<QLabel*>())
+                    if (label->isVisible() &&
+                        label->objectName().startsWith(QStringLiteral("lbl")) &&
+                        LabelOverflow(*label) > 0)
+                        shortfalls << Shortfall(*label, label->text(), LabelOverflow(*label));
+            });
         };
         TypeOver("edtAcceleration", QStringLiteral("1000000"), FormAcceleration);
         TypeOver("edtDistance", QStringLiteral("100000000000"), FormAcceleration);
@@ -231,7 +251,8 @@ private slots:
         TypeOver("edtDistance", QStringLiteral("100000000001"), FormAcceleration);
         QVERIFY(!Control<QLabel>(FormAcceleration, "lblInputProblem")->text().isEmpty());
         figuresOverflow();
-        ExpectNoShortfalls(shortfalls << Shortfalls(*FormAcceleration));
+        onEveryPage([&] { shortfalls << Shortfalls(*FormAcceleration); });
+        ExpectNoShortfalls(shortfalls);
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -179,8 +180,11 @@ const Figure Figures[] = {
     {"acceleration", "lblEarthGenerations", Maroon},
     {"acceleration", "lblShipGenerationsCaption", Olive},
     {"acceleration", "lblShipGenerations", Olive},
-    {"acceleration", "lblFuel", Maroon},
-    {"acceleration", "lblNeededAcceleration", Maroon},
+    {"acceleration-arrival", "lblNeededAcceleration", Maroon},
+    {"acceleration-arrival", "lblReachableDistance", Maroon},
+    {"acceleration-rocket", "lblFuel", Maroon},
+    {"acceleration-rocket", "lblFuelMass", Maroon},
+    {"acceleration-newton", "lblNewtonTime", Maroon},
     {"acceleration-refused", "lblInputProblem", Rust},
 };
 
@@ -230,8 +234,18 @@ QHash<QString, Rendering> RenderWindows() {
             list->setFocus();
             QTest::keyClick(list, Qt::Key_End);
             QTest::keyClick(list, Qt::Key_Up);
+            // The pages of the results, each by its tab.
+            auto* tabs = Control<QTabWidget>(FormAcceleration, "tabResults")->tabBar();
+            const auto renderPage = [&](int page, const char* name) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+                renderings.insert(QString::fromLatin1(name), Render(FormAcceleration));
+            };
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
             TypeOver("edtShipYears", QStringLiteral("20"), FormAcceleration);
-            renderings.insert(QStringLiteral("acceleration"), Render(FormAcceleration));
+            renderings.insert(QStringLiteral("acceleration-arrival"), Render(FormAcceleration));
+            renderPage(2, "acceleration-rocket");
+            renderPage(3, "acceleration-newton");
+            renderPage(0, "acceleration");
             TypeOver("edtAcceleration", QStringLiteral("0"), FormAcceleration);
             renderings.insert(QStringLiteral("acceleration-refused"), Render(FormAcceleration));
             TypeOver("edtAcceleration", QStringLiteral("1"), FormAcceleration);
@@ -315,7 +329,7 @@ struct Outlined {
 const Outlined OutlinedControls[] = {
     {"main", "cbShort"},
     {"main", "rgCurrent_item1"},
-    {"acceleration", "edtShipYears"},
+    {"acceleration-arrival", "edtShipYears"},
     {"acceleration", "cbRoundTrip"},
     {"acceleration", "rgProfile_item1"},
 };
@@ -366,7 +380,8 @@ OutlinedRendering RenderOutlined(QWidget* window, const char* name, QStyle& fusi
             GrabWithStyle(*control, &fusion), AsFirstShown(*control)};
 }
 
-// The main and acceleration windows as they first show.
+// The main and acceleration windows as they first show, the latter's second page of results
+// picked by its tab.
 QHash<QString, OutlinedRendering> RenderOutlinedControls(QStyle& fusion) {
     QHash<QString, OutlinedRendering> renderings;
     const auto render = [&](const char* window, QWidget* form) {
@@ -375,7 +390,12 @@ QHash<QString, OutlinedRendering> RenderOutlinedControls(QStyle& fusion) {
                 renderings.insert(QLatin1StringView(outlined.name),
                                   RenderOutlined(form, outlined.name, fusion));
     };
-    test::ModalAnswerer modal([&](platform::Form*) { render("acceleration", FormAcceleration); });
+    test::ModalAnswerer modal([&](platform::Form*) {
+        render("acceleration", FormAcceleration);
+        auto* tabs = Control<QTabWidget>(FormAcceleration, "tabResults")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        render("acceleration-arrival", FormAcceleration);
+    });
     render("main", Form1);
     Click(Form1, "btnAcceleration");
     return renderings;

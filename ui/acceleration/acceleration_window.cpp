@@ -6,10 +6,12 @@
 #include "ui_acceleration_window.h"
 
 #include "platform/accessibility.h"
+#include "platform/application.h"
 #include "platform/character_height.h"
 #include "platform/ink.h"
 #include "platform/tab_order.h"
 #include "present/choices.h"
+#include "ui/auxiliary/acceleration_notes_window.h"
 #include "ui/cover_main_window.h"
 #include "ui/field_blanks.h"
 #include "ui/widget_text.h"
@@ -25,6 +27,13 @@ namespace farstride::ui {
 AccelerationWindow* FormAcceleration = nullptr;
 
 namespace {
+
+QStringList ItemsOf(const std::vector<std::string_view>& texts) {
+    QStringList items;
+    for (const std::string_view text : texts)
+        items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return items;
+}
 
 // Long enough for the next keystroke of a number typed, short enough to answer the last one.
 constexpr std::chrono::milliseconds NewsPause{700};
@@ -46,19 +55,23 @@ void AccelerationWindow::BuildControls() {
     platform::ApplyInks(*this);
     setFixedSize(size());
 
-    // The destinations' texts come from their catalogue, written in one place only.
-    QStringList destinations;
-    for (const std::string_view text : present::AccelerationDestinationTexts())
-        destinations << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    ui->cbDestination->SetItems(destinations);
+    // The destinations' and engines' texts come from their catalogues, written in one place only.
+    ui->cbDestination->SetItems(ItemsOf(present::AccelerationDestinationTexts()));
+    ui->cbEngine->SetItems(ItemsOf(present::AccelerationEngineTexts()));
+    ui->cbEngine->SetItemIndex(0);
 
-    // After the items exist: Tab goes through a radio group's items.
+    // After the items exist: Tab goes through a radio group's items, and from the pages' tabs
+    // into the page shown.
     platform::SetTabOrder({ui->edtAcceleration, ui->cbDestination, ui->edtDistance,
-                           ui->rgDistanceUnit, ui->rgProfile, ui->cbRoundTrip, ui->edtShipYears});
+                           ui->rgDistanceUnit, ui->rgProfile, ui->cbRoundTrip, ui->cbTopSpeed,
+                           ui->edtTopSpeed, ui->btnAccelerationNotes, ui->tabResults,
+                           ui->edtShipYears, ui->btnUseAcceleration, ui->cbEngine,
+                           ui->edtExhaustSpeed, ui->edtPayload});
 
     // Every input recomputes the window: typed fields at each change of their text, choices when
     // the user makes them.
-    m_edits = {ui->edtAcceleration, ui->edtDistance, ui->edtShipYears};
+    m_edits = {ui->edtAcceleration, ui->edtDistance,     ui->edtShipYears,
+               ui->edtTopSpeed,     ui->edtExhaustSpeed, ui->edtPayload};
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         m_keptTexts[i] = m_edits[i]->text();
         const auto field = static_cast<present::AccelerationField>(i);
@@ -66,9 +79,16 @@ void AccelerationWindow::BuildControls() {
     }
     connect(ui->cbDestination, &platform::FixedList::Change, this,
             &AccelerationWindow::DestinationChange);
+    connect(ui->cbEngine, &platform::FixedList::Change, this, &AccelerationWindow::InputChange);
     for (platform::RadioGroup* group : {ui->rgDistanceUnit, ui->rgProfile})
         connect(group, &platform::RadioGroup::Click, this, &AccelerationWindow::InputChange);
-    connect(ui->cbRoundTrip, &QCheckBox::toggled, this, &AccelerationWindow::InputChange);
+    for (QCheckBox* box : {ui->cbRoundTrip, ui->cbTopSpeed})
+        connect(box, &QCheckBox::toggled, this, &AccelerationWindow::InputChange);
+
+    connect(ui->btnUseAcceleration, &QPushButton::clicked, this,
+            &AccelerationWindow::btnUseAccelerationClick);
+    connect(ui->btnAccelerationNotes, &QPushButton::clicked, this,
+            &AccelerationWindow::btnAccelerationNotesClick);
 
     // What changed is told once the user pauses, not at each keystroke.
     m_newsPause.setSingleShot(true);
@@ -78,8 +98,8 @@ void AccelerationWindow::BuildControls() {
 
 AccelerationWindow::~AccelerationWindow() = default;
 
-// The window opens on the first destination, braking at halfway, at 1 g; later showings keep
-// what the user left.
+// The window opens on the first destination, braking at halfway, at 1 g, with the photon rocket;
+// later showings keep what the user left.
 void AccelerationWindow::FormCreate() {
     WhenBuilt([this] {
         ui->cbDestination->SetItemIndex(0);
@@ -124,6 +144,11 @@ void AccelerationWindow::InputChange() {
         present::SpaceUnitAt(ui->rgDistanceUnit->ItemIndex()).value_or(state.DistanceUnit);
     state.Plan = present::FlightPlanAt(ui->rgProfile->ItemIndex()).value_or(state.Plan);
     state.RoundTrip = ui->cbRoundTrip->isChecked();
+    state.StopsAtTopSpeed = ui->cbTopSpeed->isChecked();
+    state.TopSpeed = ui->edtTopSpeed->text().toStdString();
+    state.Engine = ui->cbEngine->ItemIndex();
+    state.ExhaustSpeed = ui->edtExhaustSpeed->text().toStdString();
+    state.Payload = ui->edtPayload->text().toStdString();
     state.ShipYears = ui->edtShipYears->text().toStdString();
     state.TooLong = std::exchange(m_tooLong, std::nullopt);
     m_shownView = present::ShowAcceleration(state);
@@ -137,6 +162,14 @@ void AccelerationWindow::DestinationChange() {
     m_toldView = m_shownView;
 }
 
+void AccelerationWindow::btnUseAccelerationClick() {
+    ui->edtAcceleration->setText(QString::fromStdString(m_shownView.UsableAcceleration));
+}
+
+void AccelerationWindow::btnAccelerationNotesClick() {
+    platform::App().ShowModal(FormAccelerationNotes);
+}
+
 void AccelerationWindow::ShowView(const present::AccelerationView& view) {
     for (QWidget* control :
          {static_cast<QWidget*>(ui->lblDistanceCaption), static_cast<QWidget*>(ui->edtDistance),
@@ -148,6 +181,8 @@ void AccelerationWindow::ShowView(const present::AccelerationView& view) {
         ui->cbRoundTrip->setChecked(view.RoundTrip);
     }
     ui->lblRoundTripNote->setVisible(!view.RoundTripOffered);
+    ui->edtTopSpeed->setEnabled(view.TopSpeedOn);
+    ui->edtExhaustSpeed->setEnabled(view.ExhaustSpeedOn);
     SetText(ui->lblInputProblem, view.InputProblem);
     SetText(ui->lblEarthTime, view.EarthTime, view.SpokenEarthTime);
     SetText(ui->lblShipTime, view.ShipTime, view.SpokenShipTime);
@@ -155,8 +190,15 @@ void AccelerationWindow::ShowView(const present::AccelerationView& view) {
     SetText(ui->lblPeakFactor, view.PeakFactor);
     SetText(ui->lblEarthGenerations, view.EarthGenerations);
     SetText(ui->lblShipGenerations, view.ShipGenerations);
+    SetText(ui->lblTopSpeedNote, view.TopSpeedNote);
     SetText(ui->lblFuel, view.Fuel);
+    SetText(ui->lblFuelNote, view.FuelNote);
+    SetText(ui->lblFuelMass, view.FuelMass);
+    SetText(ui->lblNewtonTime, view.NewtonTime, view.SpokenNewtonTime);
+    SetText(ui->lblAgeDifference, view.AgeDifference);
     SetText(ui->lblNeededAcceleration, view.NeededAcceleration);
+    ui->btnUseAcceleration->setEnabled(!view.UsableAcceleration.empty());
+    SetText(ui->lblReachableDistance, view.ReachableDistance);
     // The destination list tells a screen reader the times its choice gives.
     platform::SpeakFiguresWithLists({ui->cbDestination}, {ui->lblShipTime, ui->lblEarthTime});
 }
@@ -172,7 +214,13 @@ void AccelerationWindow::TellNews() {
         {EarthGenerations, ui->lblEarthGenerations},
         {ShipGenerations, ui->lblShipGenerations},
         {Fuel, ui->lblFuel},
-        {NeededAcceleration, ui->lblNeededAcceleration}};
+        {NeededAcceleration, ui->lblNeededAcceleration},
+        {TopSpeedNote, ui->lblTopSpeedNote},
+        {FuelNote, ui->lblFuelNote},
+        {FuelMass, ui->lblFuelMass},
+        {NewtonTime, ui->lblNewtonTime},
+        {AgeDifference, ui->lblAgeDifference},
+        {ReachableDistance, ui->lblReachableDistance}};
     platform::SpeakFigures(*this,
                            LabelsOf(labels, present::FiguresToTell(m_toldView, m_shownView)));
     m_toldView = m_shownView;

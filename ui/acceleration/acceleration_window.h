@@ -48,15 +48,18 @@ private:
     void InputChange();
     // A destination chosen: its list tells the times it gives at once.
     void DestinationChange();
+    // The needed acceleration goes into the acceleration field, as if typed.
+    void btnUseAccelerationClick();
+    void btnAccelerationNotesClick();
     void ShowView(const present::AccelerationView& view);
     // Tells a screen reader what changed since it was last told, once the user pauses.
     void TellNews();
 
     std::unique_ptr<Ui::AccelerationWindow> ui;
     // In the order of the fields.
-    std::array<QLineEdit*, 3> m_edits{};
+    std::array<QLineEdit*, 6> m_edits{};
     // What each field held after its last accepted change.
-    std::array<QString, 3> m_keptTexts;
+    std::array<QString, 6> m_keptTexts;
     // A refusal for length, told by the next recomputation only.
     std::optional<present::AccelerationField> m_tooLong;
     // The view on screen, and the one a screen reader was last told of.
