@@ -758,7 +758,10 @@ private slots:
     void arrowKeysChooseInEveryRadioGroup() {
         Start();
         for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form4, FormAcceleration}) {
-            window->show();
+            // The main window is up already: showing it again would, under Qt 6.8, give it a
+            // showing of its own, and with it the splash once more.
+            if (!window->isVisible())
+                window->show();
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             for (auto* group : window->findChildren<platform::RadioGroup*>()) {
@@ -793,7 +796,8 @@ private slots:
         QFETCH(QString, window);
         Start();
         QWidget* form = Window(window);
-        form->show();
+        if (!form->isVisible())
+            form->show();
         form->activateWindow();
         QVERIFY(WaitUntilActiveItself(form));
         // The groups that wait for another choice, shown: the distance's units with a
