@@ -6,7 +6,9 @@
 
 #include "answerers.h"
 #include "controls.h"
+#include "core/constants.h"
 #include "core/extended.h"
+#include "core/journey_catalogues.h"
 #include "format/number_format.h"
 #include "platform/application.h"
 #include "platform/fixed_list.h"
@@ -347,13 +349,28 @@ bool Holds(const std::optional<Interval>& shown, Extended reference) {
     return shown->Low - hair <= reference && reference <= shown->High + hair;
 }
 
+// Tonnes from their natural logarithm: a mass ratio or fuel of one and a bit as «1.» and the
+// decimals that show the bit, otherwise three significant digits.
+bool TonnesHold(const QString& text, Extended logTonnes) {
+    if (!text.endsWith(u" tonnes"_s))
+        return false;
+    const QString tonnes = text.chopped(7);
+    if (logTonnes >= 0 && Expm1(logTonnes) < 0.01_x) {
+        const QString digits = tonnes.mid(2);
+        const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
+        return tonnes.startsWith(u"1."_s) && Abs(Fraction(digits) - Expm1(logTonnes)) <=
+                                                 half * (1 + 1e-9_x) + 1e-12_x * Expm1(logTonnes);
+    }
+    return Holds(Significant(tonnes), Exp(logTonnes));
+}
+
 struct ReferenceRow {
     QStringList Fields;
     Extended Value(int column) const { return *Number(Fields[column]); }
 };
 
-QList<ReferenceRow> ReferenceRows() {
-    QFile file(QStringLiteral(FARSTRIDE_ACCELERATION_REFERENCE));
+QList<ReferenceRow> ReferenceRows(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("No reference table");
     QList<ReferenceRow> rows;
@@ -421,22 +438,7 @@ QStringList Disagreements(const ReferenceRow& row) {
                                                  : Holds(Rounded(text), generations));
     }
 
-    const QString fuel = Shown(u"lblFuel"_s);
-    const Extended logRatio = row.Value(MassRatioLog10) * Ln10;
-    if (fuel.endsWith(u" tonnes"_s)) {
-        const QString ratio = fuel.chopped(7);
-        if (Expm1(logRatio) < 0.01_x) {
-            const QString digits = ratio.mid(2);
-            const Extended half = 0.5_x * Pow(10, -static_cast<int>(digits.size()));
-            expect(u"lblFuel"_s, ratio.startsWith(u"1."_s) &&
-                                     Abs(Fraction(digits) - Expm1(logRatio)) <=
-                                         half * (1 + 1e-9_x) + 1e-12_x * Expm1(logRatio));
-        } else {
-            expect(u"lblFuel"_s, Holds(Significant(ratio), Exp(logRatio)));
-        }
-    } else {
-        expect(u"lblFuel"_s, false);
-    }
+    expect(u"lblFuel"_s, TonnesHold(Shown(u"lblFuel"_s), row.Value(MassRatioLog10) * Ln10));
 
     // Three significant digits and every whole digit, and the window's limit it passes, if any.
     QString needed = Shown(u"lblNeededAcceleration"_s);
@@ -450,6 +452,61 @@ QStringList Disagreements(const ReferenceRow& row) {
         needed.contains(u'\u00D7') ? PowerOfTen(needed.chopped(2)) : Rounded(needed.chopped(2));
     expect(u"lblNeededAcceleration"_s,
            saysLimit && needed.endsWith(u" g"_s) && Holds(shown, neededG));
+    return wrong;
+}
+
+// A text the German format wrote, as the point format writes it.
+QString InPointFormat(QString text) {
+    return text.remove(u'.').replace(u',', u'.');
+}
+
+// A distance of three significant digits in the unit that suits it, in light years.
+std::optional<Interval> Distance(const QString& text) {
+    const QList<std::pair<QString, Extended>> units{
+        {u" km"_s, 1 / KmPerLightYear},
+        {u" astronomical units"_s, KmPerAstronomicalUnit / KmPerLightYear},
+        {u" light years"_s, 1}};
+    for (const auto& [unit, lightYears] : units) {
+        if (!text.endsWith(unit))
+            continue;
+        const auto shown = Significant(text.chopped(unit.size()));
+        if (!shown)
+            return std::nullopt;
+        return Interval{shown->Low * lightYears, shown->High * lightYears};
+    }
+    return std::nullopt;
+}
+
+// What one row of the planner's reference finds wrong with the window's texts, read in the
+// format they were written in.
+QStringList PlannerDisagreements(const ReferenceRow& row, bool german) {
+    enum Column {
+        EarthYears = 9,
+        ShipYears,
+        MassRatioLog10,
+        FuelLog10,
+        ReachableLightYears,
+        NewtonYears,
+    };
+    const auto read = [german](const QString& label) {
+        return german ? InPointFormat(Shown(label)) : Shown(label);
+    };
+    QStringList wrong;
+    const auto expect = [&](const QString& label, bool held) {
+        if (!held)
+            wrong << label + u" \u00AB"_s + Shown(label) + u"\u00BB"_s;
+    };
+    expect(u"lblEarthTime"_s, Holds(Time(read(u"lblEarthTime"_s)), row.Value(EarthYears)));
+    expect(u"lblShipTime"_s, Holds(Time(read(u"lblShipTime"_s)), row.Value(ShipYears)));
+    expect(u"lblFuel"_s, TonnesHold(read(u"lblFuel"_s), row.Value(MassRatioLog10) * Ln10));
+    expect(u"lblFuelMass"_s, TonnesHold(read(u"lblFuelMass"_s), row.Value(FuelLog10) * Ln10));
+    if (!row.Fields[ReachableLightYears].isEmpty())
+        expect(u"lblReachableDistance"_s,
+               Holds(Distance(read(u"lblReachableDistance"_s)), row.Value(ReachableLightYears)));
+    // The time, before where Newton's ship would pass light's speed.
+    const QString newton = Shown(u"lblNewtonTime"_s).section(u", at up to"_s, 0, 0);
+    expect(u"lblNewtonTime"_s,
+           Holds(Time(german ? InPointFormat(newton) : newton), row.Value(NewtonYears)));
     return wrong;
 }
 
@@ -1074,7 +1131,8 @@ private slots:
         const test::MessageAnswerer noMessages;
         Open();
         Choose(OtherDistance);
-        const QList<ReferenceRow> rows = ReferenceRows();
+        const QList<ReferenceRow> rows =
+            ReferenceRows(QStringLiteral(FARSTRIDE_ACCELERATION_REFERENCE));
         QVERIFY(rows.size() >= 300);
         QStringList failures;
         for (const ReferenceRow& row : rows) {
@@ -1090,6 +1148,57 @@ private slots:
             const QStringList wrong = Disagreements(row);
             if (!wrong.isEmpty())
                 failures << row.Fields.mid(0, 6).join(u' ') + u": "_s + wrong.join(u", "_s);
+        }
+        for (const QString& failure : failures)
+            qWarning("%s", qPrintable(failure));
+        QCOMPARE(failures.size(), 0);
+    }
+
+    // Journeys planned with a top speed, a rocket and a payload, in every unit, typed in as a
+    // user would in two regional formats, agree with the planner's reference: the times, the mass
+    // ratio and the fuel, the distance the crew's time reaches, and Newton's time.
+    void planningAgreesWithAnIndependentCalculation_data() {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("en_US") << false;
+        QTest::newRow("de_DE") << true;
+    }
+
+    void planningAgreesWithAnIndependentCalculation() {
+        QFETCH(bool, german);
+        // The test's own format goes first, so that the one in force is the one wanted here.
+        m_format.reset();
+        m_format = std::make_unique<ScopedNumberFormat>(german ? DeDe : EnUs);
+        const test::MessageAnswerer noMessages;
+        Open();
+        Choose(OtherDistance);
+        const QList<ReferenceRow> rows = ReferenceRows(QStringLiteral(FARSTRIDE_PLANNER_REFERENCE));
+        QVERIFY(rows.size() >= 150);
+        const auto typed = [german](const QString& number) {
+            return german ? QString(number).replace(u'.', u',') : number;
+        };
+        const QStringList units{u"km"_s, u"miles"_s, u"ly"_s, u"au"_s, u"pc"_s};
+        QStringList failures;
+        for (const ReferenceRow& row : rows) {
+            TypeOver(u"edtAcceleration"_s, typed(row.Fields[0]));
+            TypeOver(u"edtDistance"_s, typed(row.Fields[1]));
+            Pick(u"rgDistanceUnit"_s, static_cast<int>(units.indexOf(row.Fields[2])));
+            Pick(u"rgProfile"_s, row.Fields[3] == u"halfway"_s ? 0 : 1);
+            SetRoundTrip(row.Fields[4] == u"1"_s);
+            const bool topSpeed = !row.Fields[5].isEmpty();
+            SetChecked(u"cbTopSpeed"_s, topSpeed);
+            if (topSpeed)
+                TypeOver(u"edtTopSpeed"_s, typed(row.Fields[5]));
+            // The photon and the fusion rocket from the list, any other exhaust typed in.
+            const QString exhaust = row.Fields[6];
+            ChooseEngine(exhaust == u"100"_s ? 0 : exhaust == u"8"_s ? 2 : OtherEngine);
+            if (Edit(u"edtExhaustSpeed"_s)->isEnabled())
+                TypeOver(u"edtExhaustSpeed"_s, typed(exhaust));
+            TypeOver(u"edtPayload"_s, typed(row.Fields[7]));
+            TypeOver(u"edtShipYears"_s, typed(row.Fields[8]));
+            QCOMPARE(Shown(u"lblInputProblem"_s), QString());
+            const QStringList wrong = PlannerDisagreements(row, german);
+            if (!wrong.isEmpty())
+                failures << row.Fields.mid(0, 9).join(u' ') + u": "_s + wrong.join(u", "_s);
         }
         for (const QString& failure : failures)
             qWarning("%s", qPrintable(failure));
