@@ -117,14 +117,19 @@ void Press(const QString& button) {
     QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
 }
 
-void ChooseEngine(int entry) {
-    auto* list = Control<platform::FixedList>(u"cbEngine"_s);
+// Picks an entry of a list with the keyboard, as a user does in a closed drop-down list.
+void ChooseIn(const QString& name, int entry) {
+    auto* list = Control<platform::FixedList>(name);
     Reveal(list);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < entry; ++step)
         QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->ItemIndex(), entry);
+}
+
+void ChooseEngine(int entry) {
+    ChooseIn(u"cbEngine"_s, entry);
 }
 
 void SetChecked(const QString& name, bool wanted) {
@@ -134,14 +139,8 @@ void SetChecked(const QString& name, bool wanted) {
     QCOMPARE(box->isChecked(), wanted);
 }
 
-// Picks a destination with the keyboard, as a user does in a closed drop-down list.
 void Choose(int entry) {
-    auto* list = Control<platform::FixedList>(u"cbDestination"_s);
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int step = 0; step < entry; ++step)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->ItemIndex(), entry);
+    ChooseIn(u"cbDestination"_s, entry);
 }
 
 void Pick(const QString& group, int item) {
